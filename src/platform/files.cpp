@@ -1,0 +1,112 @@
+#include "platform/files.h"
+
+#include "base/failure.h"
+#include "base/text.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+#include <filesystem>
+
+namespace hrb {
+namespace {
+
+using Kind = Failure::Kind;
+
+QString reason_of(Kind kind)
+{
+    switch (kind) {
+    case Kind::busy:
+        return u"Plik jest otwarty w innym programie."_s;
+    case Kind::missing:
+        return u"Nie ma takiego pliku lub folderu."_s;
+    case Kind::denied:
+        return u"Brak uprawnień."_s;
+    case Kind::read_only:
+        return u"Dozwolony jest tylko odczyt."_s;
+    case Kind::disk_full:
+        return u"Brak miejsca na dysku."_s;
+    default:
+        return {};
+    }
+}
+
+Failure failure(Kind kind, const QString& action, const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    return {kind, shown, join_filled({u"Nie można %1 %2."_s.arg(action, shown), reason_of(kind)})};
+}
+
+// Qt reports nearly every cause as "open error", so the cause is found by looking at the file afterwards.
+Failure read_failure(const QFile& file)
+{
+    const QFileInfo info(file.fileName());
+    const Kind kind = !info.exists() ? Kind::missing : !info.isReadable() ? Kind::denied : Kind::other;
+    return failure(kind, u"odczytać pliku"_s, file.fileName());
+}
+
+Kind why_not_written(const QSaveFile& file)
+{
+    const QFileInfo info(file.fileName());
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.isDir())
+        return Kind::missing;
+    const QStorageInfo disk(folder.filePath());
+    if (disk.isReadOnly() || (info.exists() && !info.isWritable()))
+        return Kind::read_only;
+    if (!folder.isWritable())
+        return Kind::denied;
+    if (file.error() == QFile::ResourceError || (disk.isReady() && disk.bytesAvailable() == 0))
+        return Kind::disk_full;
+    // Windows does not replace a file that is open, such as yesterday's export in a spreadsheet.
+    return file.error() == QFile::RenameError ? Kind::busy : Kind::other;
+}
+
+Kind kind_of(std::error_code error)
+{
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return Kind::denied;
+    if (error == std::errc::read_only_file_system)
+        return Kind::read_only;
+    if (error == std::errc::no_space_on_device)
+        return Kind::disk_full;
+    return error == std::errc::no_such_file_or_directory ? Kind::missing : Kind::other;
+}
+
+} // namespace
+
+void open_for_reading(QFile& file)
+{
+    if (!file.open(QFile::ReadOnly))
+        throw read_failure(file);
+}
+
+QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    open_for_reading(file);
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw read_failure(file);
+    return content;
+}
+
+void replace_file(const QString& path, QByteArrayView content)
+{
+    QSaveFile file(path);
+    // Unbuffered, because commit() overlooks a failure to flush and would put a cut file in place of the good one.
+    if (!file.open(QFile::WriteOnly | QFile::Unbuffered) ||
+        file.write(content.data(), content.size()) != content.size() || !file.commit())
+        throw failure(why_not_written(file), u"zapisać pliku"_s, path);
+}
+
+void make_folder(const QString& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(QFileInfo(path).filesystemFilePath(), error);
+    if (!QFileInfo(path).isDir())
+        throw failure(kind_of(error), u"utworzyć folderu"_s, path);
+}
+
+} // namespace hrb
