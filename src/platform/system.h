@@ -1,0 +1,22 @@
+#pragma once
+
+// The calls that system_posix.cpp and system_windows.cpp each make in their own way. Texts are UTF-8, and no Qt type
+// appears, so the Windows side can be compiled wherever a cross-compiler is.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hrb::os {
+
+/// The system's reason when a call failed; nothing when it succeeded.
+using Error = std::optional<std::string>;
+
+std::vector<std::string> printer_names();
+Error print_raw(const std::string& printer, const std::string& job_title, std::string_view bytes);
+
+/// `path` is absolute.
+Error open_document(const std::string& path);
+
+} // namespace hrb::os
