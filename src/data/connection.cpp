@@ -1,0 +1,303 @@
+#include "data/connection.h"
+
+#include "base/failure.h"
+#include "data/tables.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QThread>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <unordered_map>
+
+namespace hrb {
+
+namespace {
+
+constexpr std::size_t most_prepared_statements = 400;
+
+Failure failure_of(const SQLite::Exception& error, const QString& file)
+{
+    using Kind = Failure::Kind;
+    const QString cause = QString::fromUtf8(error.what());
+    switch (error.getErrorCode() & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return {Kind::busy, file, u"Baza danych jest zajęta przez inne stanowisko."_s};
+    case SQLITE_READONLY:
+        if (error.getExtendedErrorCode() == SQLITE_READONLY_DBMOVED)
+            return {Kind::missing, file, u"Plik bazy danych zniknął: %1"_s.arg(file)};
+        return {Kind::read_only, file, u"Baza danych jest tylko do odczytu: %1"_s.arg(file)};
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        if (!QFileInfo::exists(file))
+            return {Kind::missing, file, u"Nie ma pliku bazy danych: %1"_s.arg(file)};
+        return {Kind::denied, file, u"Brak dostępu do bazy danych: %1"_s.arg(file)};
+    case SQLITE_FULL:
+        return {Kind::disk_full, file, u"Brak miejsca na dysku z bazą danych: %1"_s.arg(file)};
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return {Kind::damaged, file, u"Baza danych jest uszkodzona: %1"_s.arg(file)};
+    case SQLITE_IOERR:
+        return {Kind::other, file, u"Błąd odczytu lub zapisu bazy danych %1. Sprawdź dysk i sieć."_s.arg(file)};
+    default:
+        if (const QString no_table = u"no such table: "_s; cause.startsWith(no_table)) {
+            const QString table = cause.mid(no_table.size()).section(u'.', -1);
+            return {Kind::missing, table, u"W bazie danych nie ma tabeli %1."_s.arg(table)};
+        }
+        return {Kind::other, file, u"Błąd bazy danych: %1"_s.arg(cause)};
+    }
+}
+
+/// Puts "second." before the name of each table that salons share.
+std::string route_to_second(const std::string& sql)
+{
+    std::string routed;
+    bool quoted = false;
+    for (std::size_t at = 0; at < sql.size();) {
+        quoted = quoted != (sql[at] == '\'');
+        std::size_t end = at + 1;
+        if (!quoted && field_names::is_word_character(sql[at])) {
+            while (field_names::is_word_character(sql[end]))
+                ++end;
+            const Table* table = def_baza(std::string_view(sql).substr(at, end - at));
+            const bool qualified = sql[end] == '.' || routed.ends_with('.');
+            if (table && table->folder == Table::Folder::second && !qualified)
+                routed += "second.";
+        }
+        routed.append(sql, at, end - at);
+        at = end;
+    }
+    return routed;
+}
+
+void contains_function(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const auto text_of = [](sqlite3_value* value) {
+        const auto* utf16 = static_cast<const char16_t*>(sqlite3_value_text16(value));
+        return QStringView(utf16, sqlite3_value_bytes16(value) / 2);
+    };
+    sqlite3_result_int(context, text_of(arguments[0]).contains(text_of(arguments[1]), Qt::CaseInsensitive));
+}
+
+int polish_collation(void*, int size_a, const void* a, int size_b, const void* b)
+{
+    return compare_polish({static_cast<const char16_t*>(a), size_a / 2}, {static_cast<const char16_t*>(b), size_b / 2});
+}
+
+void bind(SQLite::Statement& statement, const Sql& sql)
+{
+    if (std::ssize(sql.values) != statement.getBindParameterCount())
+        throw std::logic_error("wrong number of values for: " + sql.text);
+    int index = 0;
+    for (const SqlValue& value : sql.values) {
+        if (const auto* number = std::get_if<qint64>(&value.stored))
+            statement.bind(++index, static_cast<int64_t>(*number));
+        else
+            statement.bind(++index, std::get<QString>(value.stored).toStdString());
+    }
+}
+
+} // namespace
+
+struct Connection::State {
+    using Prepared = std::unique_ptr<SQLite::Statement>;
+
+    State(const QString& file, int flags) : sqlite(file.toStdString(), flags) {}
+
+    /// A statement leaves the cache while it runs, so that its callback can run the same one again.
+    Prepared take(const std::string& sql)
+    {
+        if (const auto found = prepared.find(sql); found != prepared.end() && found->second)
+            return std::move(found->second);
+        return std::make_unique<SQLite::Statement>(sqlite, expand_upper_pl(has_second ? route_to_second(sql) : sql));
+    }
+
+    void put_back(const std::string& sql, Prepared statement)
+    {
+        statement->tryReset();
+        if (prepared.size() >= most_prepared_statements)
+            prepared.clear();
+        prepared[sql] = std::move(statement);
+    }
+
+    SQLite::Database sqlite;
+    std::unordered_map<std::string, Prepared> prepared;
+    QDeadlineTimer busy_deadline;
+    bool has_second = false;
+    int running = 0;
+    int transactions = 0;
+    qint64 foreign_commits = 0;
+};
+
+Connection::Connection() = default;
+Connection::~Connection() = default;
+
+void Connection::open(const QString& file, Missing missing)
+{
+    close();
+    file_ = file;
+    try {
+        const int create = missing == Missing::create ? SQLite::OPEN_CREATE : 0;
+        state_ = std::make_unique<State>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX | create);
+    } catch (const SQLite::Exception& error) {
+        throw failure_of(error, file);
+    }
+    ++version_;
+
+    // Short, uneven pauses: SQLite's own ever longer ones let a busy workstation starve the others.
+    const auto wait_for_turn = [](void* connection, int attempt) {
+        auto& self = *static_cast<Connection*>(connection);
+        if (attempt == 0)
+            self.state_->busy_deadline.setRemainingTime(self.patience);
+        QThread::usleep(QRandomGenerator::global()->bounded(500U, 8000U));
+        return self.state_->busy_deadline.hasExpired() ? 0 : 1;
+    };
+    const auto count_commit = [](void* connection) {
+        ++static_cast<Connection*>(connection)->version_;
+        return 0;
+    };
+    sqlite3* const handle = state_->sqlite.getHandle();
+    sqlite3_busy_handler(handle, wait_for_turn, this);
+    sqlite3_commit_hook(handle, count_commit, this);
+    sqlite3_create_function(handle, "CONTAINS", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, contains_function,
+                            nullptr, nullptr);
+    sqlite3_create_collation(handle, "POLISH", SQLITE_UTF16_ALIGNED, nullptr, polish_collation);
+
+    auto close_on_failure = qScopeGuard([this] { close(); });
+    for (const char* pragma : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = FULL", "PRAGMA mmap_size = 0",
+                               "PRAGMA cache_size = -16384", "PRAGMA temp_store = MEMORY"})
+        execute(Sql::trusted(pragma));
+    close_on_failure.dismiss();
+}
+
+void Connection::close()
+{
+    state_.reset();
+}
+
+void Connection::attach_second(const QString& file)
+{
+    if (has_second()) {
+        execute(Sql::trusted("DETACH DATABASE second"));
+        state_->has_second = false;
+    }
+    if (!file.isEmpty()) {
+        if (!QFileInfo::exists(file))
+            throw Failure(Failure::Kind::missing, file, u"Nie ma pliku bazy danych: %1"_s.arg(file));
+        execute(Sql::trusted("ATTACH DATABASE ? AS second", {file}));
+        execute(Sql::trusted("PRAGMA second.synchronous = FULL"));
+        execute(Sql::trusted("PRAGMA second.cache_size = -16384"));
+        state_->has_second = true;
+    }
+    if (state_)
+        state_->prepared.clear();
+    ++version_;
+}
+
+bool Connection::has_second() const
+{
+    return state_ && state_->has_second;
+}
+
+void Connection::run(const Sql& sql, const std::function<void(const Record&)>& each)
+{
+    if (!state_)
+        throw Failure(Failure::Kind::missing, file_, u"Baza danych nie jest otwarta: %1"_s.arg(file_));
+    // After some errors SQLite rolls back by itself; what follows must not be written piece by piece.
+    if (state_->transactions > 0 && !in_transaction())
+        throw Failure(Failure::Kind::other, file_, u"Operacja została przerwana i nic nie zapisano."_s);
+    if (on_statement)
+        on_statement(sql);
+
+    try {
+        State::Prepared statement = state_->take(sql.text);
+        ++state_->running;
+        const auto finish = qScopeGuard([&] {
+            --state_->running;
+            state_->put_back(sql.text, std::move(statement));
+        });
+        bind(*statement, sql);
+        while (statement->executeStep())
+            if (each)
+                each(Record(*statement));
+    } catch (const SQLite::Exception& error) {
+        throw failure_of(error, file_);
+    }
+}
+
+int Connection::execute(const Sql& sql)
+{
+    run(sql, nullptr);
+    return sqlite3_changes(state_->sqlite.getHandle());
+}
+
+void Connection::query(const Sql& sql, const std::function<void(const Record&)>& each)
+{
+    run(sql, each);
+}
+
+qint64 Connection::number(const Sql& sql)
+{
+    std::optional<qint64> first;
+    run(sql, [&](const Record& record) { first = first.value_or(record.number(0)); });
+    return first.value_or(0);
+}
+
+qint64 Connection::version()
+{
+    qint64 foreign_commits = number(Sql::trusted("PRAGMA main.data_version"));
+    if (has_second())
+        foreign_commits += number(Sql::trusted("PRAGMA second.data_version"));
+    if (std::exchange(state_->foreign_commits, foreign_commits) != foreign_commits)
+        ++version_;
+    return version_;
+}
+
+bool Connection::in_transaction() const
+{
+    return state_ && sqlite3_get_autocommit(state_->sqlite.getHandle()) == 0;
+}
+
+bool Connection::is_idle() const
+{
+    return !state_ || (state_->running == 0 && !in_transaction());
+}
+
+void Connection::abandon(const char* rollback) noexcept
+{
+    if (in_transaction())
+        state_->sqlite.tryExec(rollback);
+}
+
+Transaction::Transaction(Connection& connection) : connection_(connection), nested_(connection.in_transaction())
+{
+    connection_.execute(Sql::trusted(nested_ ? "SAVEPOINT step" : "BEGIN IMMEDIATE"));
+    ++connection_.state_->transactions;
+}
+
+Transaction::~Transaction()
+{
+    if (committed_ || !connection_.is_open())
+        return;
+    connection_.abandon(nested_ ? "ROLLBACK TO step; RELEASE step" : "ROLLBACK");
+    --connection_.state_->transactions;
+}
+
+void Transaction::commit()
+{
+    connection_.execute(Sql::trusted(nested_ ? "RELEASE step" : "COMMIT"));
+    committed_ = true;
+    --connection_.state_->transactions;
+}
+
+bool ChangeWatch::changed()
+{
+    const qint64 version = connection_.version();
+    return std::exchange(seen_, version) != version;
+}
+
+} // namespace hrb

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "data/record.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace hrb {
+
+/// A connection to one SQLite file, safe on a network share. Whatever goes wrong is thrown as a `Failure`.
+///
+/// No statement outlives the call that runs it, so outside a transaction nothing stays locked.
+class Connection {
+public:
+    enum class Missing { fail, create };
+
+    Connection();
+    ~Connection();
+
+    void open(const QString& file, Missing missing = Missing::fail);
+    void close();
+    [[nodiscard]] bool is_open() const { return state_ != nullptr; }
+    [[nodiscard]] const QString& file() const { return file_; }
+
+    /// From now on the tables that salons share are those of `file`; an empty name brings back our own.
+    void attach_second(const QString& file);
+    [[nodiscard]] bool has_second() const;
+
+    /// Runs a statement; the result is the number of rows that it changed.
+    int execute(const Sql& sql);
+    /// Calls `each` for every row of the result. It may run other statements, but must not wait for a person.
+    void query(const Sql& sql, const std::function<void(const Record&)>& each);
+    /// The first column of the first row; 0 when there is none.
+    qint64 number(const Sql& sql);
+
+    /// Grows whenever this or any other workstation commits. Reads no table.
+    qint64 version();
+
+    [[nodiscard]] bool in_transaction() const;
+    /// True when no transaction or statement is under way, as must be the case while a person thinks.
+    [[nodiscard]] bool is_idle() const;
+
+    /// How long a statement waits for another workstation before it fails as busy.
+    std::chrono::milliseconds patience{5000};
+    /// Told of each statement before it runs: the benchmark counts them, and tests make one fail.
+    std::function<void(const Sql&)> on_statement;
+
+private:
+    friend class Transaction;
+    struct State;
+
+    void run(const Sql& sql, const std::function<void(const Record&)>& each);
+    void abandon(const char* rollback) noexcept;
+
+    QString file_;
+    std::unique_ptr<State> state_;
+    qint64 version_ = 0;
+};
+
+/// One user action. It holds off every other writer, and is rolled back unless committed.
+///
+/// A transaction inside another commits with the outer one, so a rule can be a step of a larger rule.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    Connection& connection_;
+    bool nested_;
+    bool committed_ = false;
+};
+
+/// Lets a timer ask whether anything was written since it last asked.
+class ChangeWatch {
+public:
+    explicit ChangeWatch(Connection& connection) : connection_(connection) {}
+
+    /// True at the first call too.
+    bool changed();
+
+private:
+    Connection& connection_;
+    qint64 seen_ = -1;
+};
+
+} // namespace hrb

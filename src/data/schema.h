@@ -1,0 +1,23 @@
+#pragma once
+
+// The SQL that the table definitions yield. It always concerns the data folder's own container.
+
+#include "data/connection.h"
+
+namespace hrb {
+
+/// "TEXT(40)", "INTEGER(10,2)", "DATE_TEXT": width and decimals are declared so that a structure can be verified.
+std::string declared_type(const Field& field);
+
+/// Creates a table of `table`'s structure under `name`.
+Sql create_table_sql(const Table& table, std::string_view name);
+
+/// A table's tags, followed by the further indexes that keep everyday look-ups quick.
+std::vector<Tag> indexes_of(const Table& table);
+std::string index_name(const Tag& tag);
+Sql create_index_sql(const Table& table, const Tag& tag);
+
+/// Creates every table and index in an empty container, as one transaction.
+void create_tables(Connection& connection);
+
+} // namespace hrb

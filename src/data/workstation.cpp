@@ -1,0 +1,64 @@
+#include "data/workstation.h"
+
+#include "platform/desktop.h"
+#include "platform/paths.h"
+#include "platform/raw_printer.h"
+
+#include <QFileInfo>
+
+namespace hrb {
+
+Workstation::Workstation(QString data_folder)
+    : sys_dir(std::move(data_folder)), raw_printer(std::make_unique<RawPrinter>()), desktop(std::make_unique<Desktop>())
+{
+}
+
+Workstation::~Workstation() = default;
+
+QString Workstation::path(QStringView file) const
+{
+    return path_in(sys_dir, file.toString());
+}
+
+std::vector<Failure> Workstation::load_settings()
+{
+    std::vector<Failure> failures;
+    const auto attempt = [&](const auto& step) {
+        try {
+            step();
+        } catch (const Failure& failure) {
+            failures.push_back(failure);
+        }
+    };
+    const auto load_or_create = [&](auto&& group) {
+        attempt([&] {
+            if (!load(group))
+                save(group, group);
+        });
+    };
+
+    german = find_in_any_case(sys_dir, u"LANG.GER"_s).has_value();
+    load_or_create(installation);
+    load_or_create(ExchangeRateSettings{});
+    load_or_create(desk);
+    load_or_create(cash_day);
+    load_or_create(warehouses);
+    load_or_create(schedule);
+    load_or_create(rooms);
+    load_or_create(ReceiptDraftSettings{});
+    load_or_create(commission);
+    load_or_create(fiscal);
+    attempt([&] { read_settings(path_in(user->has_folder, FiscalSettings::file.toString()), fiscal.variables()); });
+    load_or_create(transfer);
+    return failures;
+}
+
+void Workstation::attach_second_folder()
+{
+    const QString folder = desk.std_pth_ktr.trimmed();
+    const QString second = folder.isEmpty() ? QString() : container_file(folder);
+    const bool is_our_own = QFileInfo(second).canonicalFilePath() == QFileInfo(db.file()).canonicalFilePath();
+    db.attach_second(is_our_own ? QString() : second);
+}
+
+} // namespace hrb

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "base/clock.h"
+#include "base/failure.h"
+#include "data/database.h"
+#include "data/letters.h"
+#include "data/observed.h"
+#include "data/settings.h"
+#include "data/user.h"
+#include "data/vat.h"
+
+#include <any>
+#include <map>
+#include <typeindex>
+
+namespace hrb {
+
+class Desktop;
+class Navigator;
+class RawPrinter;
+
+/// One running copy of the program: its tables, settings, user and clock, and what its windows share.
+class Workstation {
+public:
+    /// Touches nothing yet: start-up loads the settings and opens `db`.
+    explicit Workstation(QString data_folder);
+    ~Workstation();
+
+    /// The path of a file in the data folder.
+    [[nodiscard]] QString path(QStringView file) const;
+
+    /// Reads every settings group, and writes the files that are missing. The result names the files that could
+    /// not be read or written; their groups keep the defaults.
+    std::vector<Failure> load_settings();
+
+    /// Reads a group's file over `group`; false when there is none.
+    template <class Group>
+    bool load(Group& group)
+    {
+        return read_settings(path(Group::file), group.variables());
+    }
+
+    /// Writes what was edited to the group's file, and only then makes it the group's value.
+    template <class Group>
+    void save(Group& group, Group edited)
+    {
+        write_changed_settings(path(Group::file), group.variables(), edited.variables());
+        group = std::move(edited);
+    }
+
+    /// Takes the shared tables from the folder that `std_pth_ktr` names, unless that is empty or the data folder.
+    void attach_second_folder();
+
+    [[nodiscard]] VatRates vat() const { return VatRates::on(clock.today(), german); }
+
+    /// What one folder's windows remember between their openings, such as the defaults of the next goods receipt.
+    template <class State>
+    State& remembered()
+    {
+        std::any& state = remembered_[typeid(State)];
+        return state.has_value() ? std::any_cast<State&>(state) : state.emplace<State>();
+    }
+
+    const QString sys_dir; ///< the data folder
+    Database db;
+    Clock clock;
+    Observed<User> user;
+
+    InstallationSettings installation;
+    DeskSettings desk;
+    CashDaySettings cash_day;
+    WarehouseSettings warehouses;
+    ScheduleSettings schedule;
+    RoomSettings rooms;
+    CommissionSettings commission;
+    FiscalSettings fiscal;
+    TransferSettings transfer;
+    bool german = false; ///< the marker LANG.GER: German VAT rates, amounts spelt digit by digit
+
+    Observed<int> current_client; ///< the client on whom the clients page stands; 0 for none
+    Observed<Sql> client_filter;  ///< a condition on KLIENCI, set by the clients page
+    Observed<Sql> service_filter; ///< a condition on USLUGI, set by the services page
+    Observed<QDate> glob_data;    ///< the day that the schedule's views show
+    int glob_dysp = 0;            ///< the performing employee chosen last
+
+    std::unique_ptr<RawPrinter> raw_printer;
+    std::unique_ptr<Desktop> desktop;
+    /// Opens the windows of later folders; the shell provides it.
+    Navigator* navigator = nullptr;
+
+private:
+    std::map<std::type_index, std::any> remembered_;
+};
+
+} // namespace hrb

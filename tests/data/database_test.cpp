@@ -1,0 +1,136 @@
+#include "data/counters.h"
+#include "data/schema.h"
+#include "support/failures.h"
+#include "support/programs.h"
+#include "support/salon.h"
+
+namespace hrb {
+namespace {
+
+using testing::ElementsAre;
+using Tables = SalonTest;
+
+TEST_F(Tables, TheStockShellCanCheckAndWriteTheContainer)
+{
+    const auto shell = [&](const QString& sql) { return output_of(u"sqlite3"_s, {ws.db.file(), sql}).trimmed(); };
+    add(Zlecenia{.time_rej = ws.clock.now(), .kln_opis = u"Żak  "_s, .wartosc = 12.5_d, .data = QDate(1410, 7, 15)});
+
+    EXPECT_EQ(shell(u"SELECT time_rej, kln_opis, wartosc, data, data_zak, recno FROM ZLECENIA"_s),
+              u"2024-03-14 10:00:00|Żak|1250|1410-07-15||1"_s);
+    EXPECT_EQ(shell(u"INSERT INTO KLIENCI (kod, nazwisko) VALUES (5, 'łoś'); PRAGMA integrity_check"_s), u"ok"_s);
+    EXPECT_EQ(ws.db.first<Klienci>(by_tag(tags::klient3, starts_with({"UPPER_PL(nazwisko)"}, u"ŁO"_s)))->kod, 5);
+
+    std::size_t tags = 0;
+    for (const Table* table : def_bazy())
+        tags += table->tags.size();
+    EXPECT_EQ(def_bazy().size(), 69U);
+    EXPECT_EQ(tags, 103U);
+    EXPECT_EQ(shell(u"SELECT tbl_name FROM sqlite_master WHERE name = 'kody_tag'"_s), u"KODY"_s);
+}
+
+TEST_F(Tables, WritingRoundsCutsAndRefusesWhatDoesNotFit)
+{
+    const ZlcOper line = reread(add(ZlcOper{.kod = u"123456789012345678"_s, .cenab = -99999.994_d, .rabat = 1.0005_d}));
+    EXPECT_EQ(line.kod, u"12345678901234"_s);
+    EXPECT_EQ(line.cenab, -99999.99_d);
+    EXPECT_EQ(line.rabat, 1.001_d);
+    EXPECT_EQ(reread(add(Zaliczki{.numer_bonu = 9'999'999'999})).numer_bonu, 9'999'999'999);
+
+    EXPECT_EQ(failure_of([&] { add(ZlcOper{.cenab = 99999.995_d}); }), Failure::Kind::too_large);
+    EXPECT_EQ(failure_of([&] { add(ZlcOper{.zlecenie = 1'000'000}); }), Failure::Kind::too_large);
+    EXPECT_EQ(ws.db.sum(&ZlcOper::cenab), -99999.99_d);
+    ws.db.query({"SELECT rabat, SUM(cenab) FROM ZLC_OPER"}, [](const Record& record) {
+        EXPECT_EQ(record.decimal(0), 1.001_d);
+        EXPECT_EQ(record.decimal(1, &ZlcOper::cenab), -99999.99_d);
+    });
+}
+
+TEST_F(Tables, AFilteredTagSkipsRowsAndBreaksTiesByAge)
+{
+    for (const auto& [number, status, client] :
+         {std::tuple{3, u"N", u"B"}, {1, u"K", u"A"}, {2, u"N", u"B"}, {4, u"N", u"A"}})
+        add(Zlecenia{.status = QString::fromUtf16(status), .zlecenie = number, .kln_opis = QString::fromUtf16(client)});
+    std::vector<int> numbers;
+    ws.db.each<Zlecenia>(by_tag(tags::zlec5), [&](const Zlecenia& order) { numbers.push_back(order.zlecenie); });
+    EXPECT_THAT(numbers, ElementsAre(4, 3, 2));
+}
+
+TEST_F(Tables, ADeletedRowsNumberAndKeyAreNeverGivenAgain)
+{
+    add(Klienci{.kod = 1});
+    const Klienci gone = add(Klienci{.kod = 2});
+    ws.db.remove(gone);
+    EXPECT_THROW(ws.db.update(gone), Failure);
+
+    const Transaction transaction(ws.db);
+    EXPECT_EQ(ws.db.next_key(&Klienci::kod), 3);
+    EXPECT_EQ(add(Klienci{}).recno, 3);
+}
+
+TEST_F(Tables, ATransactionIsAllOrNothingAndAnInnerOneCanBeUndoneAlone)
+{
+    expect_all_or_nothing([&] {
+        Transaction transaction(ws.db);
+        add(Faktury{.faktura = draw_number(ws.db, num_fr)});
+        {
+            const Transaction abandoned(ws.db);
+            draw_number(ws.db, num_fr);
+        }
+        transaction.commit();
+    });
+    EXPECT_EQ(only<Faktury>().faktura, 1);
+    EXPECT_EQ(last_number(ws.db, num_fr), 1);
+    EXPECT_TRUE(ws.db.is_idle());
+}
+
+TEST_F(Tables, AWriterWaitsBrieflyThenFailsAndWatchersSeeOnlyCommits)
+{
+    const auto other = other_workstation();
+    ChangeWatch watch(ws.db);
+    EXPECT_TRUE(watch.changed());
+
+    Transaction theirs(other->db);
+    other->db.app_bl(Klienci{});
+    ws.db.patience = {};
+    EXPECT_EQ(failure_of([&] { add(Klienci{}); }), Failure::Kind::busy);
+    EXPECT_FALSE(watch.changed());
+
+    theirs.commit();
+    EXPECT_TRUE(watch.changed());
+    EXPECT_FALSE(watch.changed());
+    add(Klienci{});
+    EXPECT_TRUE(watch.changed());
+}
+
+TEST_F(Tables, SharedTablesComeFromTheSecondFolder)
+{
+    ws.desk.std_pth_ktr = home.filePath(u"wspólne"_s);
+    EXPECT_EQ(failure_of([&] { ws.attach_second_folder(); }), Failure::Kind::missing);
+
+    make_data_folder(ws.desk.std_pth_ktr);
+    ws.attach_second_folder();
+    add(Klienci{.kod = 7, .nazwa = u"KLIENCI"_s});
+    add(Schedul{.klient = 7});
+    EXPECT_EQ(ws.db.all<Klienci>({"JOIN SCHEDUL s ON s.klient = KLIENCI.kod WHERE nazwa = 'KLIENCI'"}).size(), 1U);
+    EXPECT_EQ(ws.db.record_count<Klienci>(), 1);
+
+    ws.desk.std_pth_ktr = ws.sys_dir + u"/"_s;
+    ws.attach_second_folder();
+    EXPECT_FALSE(ws.db.has_second());
+    EXPECT_EQ(ws.db.count<Klienci>(), 0);
+    EXPECT_EQ(ws.db.count<Schedul>(), 1);
+}
+
+TEST(Rows, SavingACardKeepsWhatOthersChanged)
+{
+    const FreeDay opened;
+    FreeDay edited = opened;
+    numbered(edited, &FreeDay::od_01, 7) = u"09:00"_s;
+    FreeDay stored{.rok = 2024};
+    copy_changes(opened, edited, stored);
+    EXPECT_EQ(stored.od_07, u"09:00"_s);
+    EXPECT_EQ(stored.rok, 2024);
+}
+
+} // namespace
+} // namespace hrb

@@ -1,0 +1,116 @@
+#include "support/salon.h"
+
+#include "data/schema.h"
+#include "platform/files.h"
+
+namespace hrb {
+
+namespace {
+
+bool is_write(const Sql& sql)
+{
+    return std::ranges::any_of(std::array{"INSERT", "UPDATE", "DELETE", "COMMIT"},
+                               [&](const char* verb) { return sql.text.starts_with(verb); });
+}
+
+[[noreturn]] void fill_the_disk()
+{
+    throw Failure(Failure::Kind::disk_full, u"HRB.sqlite"_s, u"Brak miejsca na dysku."_s);
+}
+
+void start(Workstation& ws)
+{
+    ws.db.open(container_file(ws.sys_dir));
+    ws.raw_printer = std::make_unique<FakeRawPrinter>();
+    ws.desktop = std::make_unique<FakeDesktop>();
+}
+
+} // namespace
+
+void make_data_folder(const QString& folder)
+{
+    make_folder(folder + u"/dokument"_s);
+    Connection connection;
+    connection.open(container_file(folder), Connection::Missing::create);
+    create_tables(connection);
+    write_settings(folder + u'/' + VersionSettings::file.toString(), VersionSettings{}.variables());
+}
+
+QString dump_of(Database& db)
+{
+    QString dump;
+    for (const Table* table : container_tables()) {
+        db.query(Sql{"SELECT * FROM"} + Sql::trusted(table->name), [&](const Record& record) {
+            dump += u'\n' + name_text(table->name);
+            for (int column = 0; column < record.column_count(); ++column)
+                dump += u'|' + record.text(column);
+        });
+    }
+    return dump;
+}
+
+SalonTest::SalonTest() : ws(home.filePath(u"dane"_s))
+{
+    make_data_folder(ws.sys_dir);
+    start(ws);
+    ws.clock.set(Moment(today, QTime(10, 0)));
+    ws.glob_data.set(today);
+    ws.user.set({.has_user = u"ANNA"_s,
+                 .has_imie = u"Anna"_s,
+                 .has_nazwisko = u"Zielińska"_s,
+                 .has_status = u"A"_s,
+                 .has_prac = 1});
+    ws.installation.line_adr1 = u"Salon Urody Łucja"_s;
+    ws.installation.line_adr2 = u"ul. Świętojańska 12"_s;
+    ws.installation.line_adr3 = u"81-368 Gdynia"_s;
+}
+
+void SalonTest::set_letters(const QString& letters)
+{
+    User user = *ws.user;
+    user.has_status = letters;
+    ws.user.set(user);
+}
+
+std::unique_ptr<Workstation> SalonTest::other_workstation()
+{
+    auto other = std::make_unique<Workstation>(ws.sys_dir);
+    start(*other);
+    other->clock = ws.clock;
+    other->user.set(*ws.user);
+    other->desk = ws.desk;
+    other->attach_second_folder();
+    return other;
+}
+
+void SalonTest::fail_writes(bool failing)
+{
+    ws.db.on_statement = [failing](const Sql& sql) {
+        if (failing && is_write(sql))
+            fill_the_disk();
+    };
+}
+
+void SalonTest::expect_all_or_nothing(const std::function<void()>& action)
+{
+    const QString before = dump_of(ws.db);
+    const auto mend_the_disk = qScopeGuard([&] { ws.db.on_statement = nullptr; });
+    for (int failing = 1;; ++failing) {
+        int writes = 0;
+        ws.db.on_statement = [&](const Sql& sql) {
+            if (is_write(sql) && ++writes == failing)
+                fill_the_disk();
+        };
+        try {
+            action();
+            EXPECT_LT(writes, failing) << "the failure of write " << failing << " was swallowed";
+            EXPECT_GT(writes, 0) << "the action wrote nothing";
+            return;
+        } catch (const Failure& failure) {
+            ASSERT_GE(writes, failing) << failure.what();
+            ASSERT_EQ(dump_of(ws.db), before) << "after the failure of write " << failing;
+        }
+    }
+}
+
+} // namespace hrb

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/workstation.h"
+#include "support/fake_devices.h"
+#include "support/printers.h"
+#include "support/temporary_home.h"
+
+namespace hrb {
+
+/// Makes `folder` a data folder with every table, empty.
+void make_data_folder(const QString& folder);
+
+/// Every row of every table, as text: equal dumps mean that nothing was written.
+QString dump_of(Database& db);
+
+/// A fresh data folder, and a workstation on it. Its clock stands at 10:00 on Thursday 2024.03.14, the
+/// administrator ANNA (employee 1, desk 1) is signed in, and its printer and desktop are fakes.
+class SalonTest : public testing::Test {
+protected:
+    static inline const QDate today{2024, 3, 14};
+
+    SalonTest();
+
+    /// Stores a row as it is given: `add(Klienci{.kod = 7, .nazwa = u"NOWAK"_s})`.
+    template <class Row>
+    Row add(Row row)
+    {
+        return ws.db.app_bl(std::move(row));
+    }
+
+    /// The row as it is stored now.
+    template <class Row>
+    Row reread(const Row& row)
+    {
+        return ws.db.at<Row>(row.recno).value();
+    }
+
+    /// The one row of a table; fails the test when there are more or none.
+    template <class Row>
+    Row only()
+    {
+        const std::vector<Row> rows = ws.db.all<Row>();
+        EXPECT_EQ(rows.size(), 1U) << "rows in " << Row::table().name;
+        return rows.empty() ? Row{} : rows.front();
+    }
+
+    /// Gives the signed-in user these access letters.
+    void set_letters(const QString& letters);
+
+    /// A second workstation on the same folder, with the same user and time.
+    std::unique_ptr<Workstation> other_workstation();
+
+    /// From now on every write fails as on a full disk; `false` mends the disk.
+    void fail_writes(bool failing = true);
+
+    /// Runs `action` again and again, failing its first write, then its second and so on, and expects each failure
+    /// to be thrown and to leave every table as it was. The last run is let through.
+    void expect_all_or_nothing(const std::function<void()>& action);
+
+    FakeRawPrinter& raw_printer() { return static_cast<FakeRawPrinter&>(*ws.raw_printer); }
+    FakeDesktop& desktop() { return static_cast<FakeDesktop&>(*ws.desktop); }
+
+    TemporaryHome home;
+    Workstation ws;
+};
+
+} // namespace hrb
