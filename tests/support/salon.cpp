@@ -2,6 +2,7 @@
 
 #include "data/schema.h"
 #include "platform/files.h"
+#include "support/recording_navigator.h"
 
 namespace hrb {
 
@@ -49,10 +50,11 @@ QString dump_of(Database& db)
     return dump;
 }
 
-SalonTest::SalonTest() : ws(home.filePath(u"dane"_s))
+SalonTest::SalonTest() : ws(home.filePath(u"dane"_s)), navigator_(std::make_shared<RecordingNavigator>())
 {
     make_data_folder(ws.sys_dir);
     start(ws);
+    ws.navigator = navigator_.get();
     ws.clock.set(Moment(today, QTime(10, 0)));
     ws.glob_data.set(today);
     ws.user.set({.has_user = u"ANNA"_s,

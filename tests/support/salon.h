@@ -7,6 +7,8 @@
 
 namespace hrb {
 
+class RecordingNavigator;
+
 /// Makes `folder` a data folder with every table, empty.
 void make_data_folder(const QString& folder);
 
@@ -14,7 +16,7 @@ void make_data_folder(const QString& folder);
 QString dump_of(Database& db);
 
 /// A fresh data folder, and a workstation on it. Its clock stands at 10:00 on Thursday 2024.03.14, the
-/// administrator ANNA (employee 1, desk 1) is signed in, and its printer and desktop are fakes.
+/// administrator ANNA (employee 1, desk 1) is signed in, and its printer, desktop and navigator are fakes.
 class SalonTest : public testing::Test {
 protected:
     static inline const QDate today{2024, 3, 14};
@@ -59,9 +61,14 @@ protected:
 
     FakeRawPrinter& raw_printer() { return static_cast<FakeRawPrinter&>(*ws.raw_printer); }
     FakeDesktop& desktop() { return static_cast<FakeDesktop&>(*ws.desktop); }
+    /// To read it, include support/recording_navigator.h.
+    RecordingNavigator& navigator() { return *navigator_; }
 
     TemporaryHome home;
     Workstation ws;
+
+private:
+    std::shared_ptr<RecordingNavigator> navigator_;
 };
 
 } // namespace hrb

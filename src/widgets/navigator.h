@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDate>
+
+#include <variant>
+
+class QWidget;
+
+namespace hrb {
+
+/// The pages of the salon window, in the order of their tabs.
+enum class SalonPage { calendar, order_desk, clients, warehouse, staff, services, order_archive, reports };
+
+/// The places that a window can ask for. A new one is a struct here, its name in `Destination`, and a `go_to` in
+/// shell/ui/router.cpp, which does not compile without it.
+namespace go {
+
+/// The salon window, after a login unless it is open already.
+struct SalonModule {};
+
+/// The cash desk window, after a login unless it is open already.
+struct CashModule {};
+
+/// A page of the salon window.
+struct ToSalonPage {
+    SalonPage page;
+};
+
+/// The order desk page with an open order on it.
+struct OrderOnDesk {
+    int zlecenie = 0;
+};
+
+/// The booking board of a day.
+struct DayBoard {
+    QDate day;
+};
+
+} // namespace go
+
+// clang-format off
+using Destination = std::variant<
+    go::SalonModule,
+    go::CashModule,
+    go::ToSalonPage,
+    go::OrderOnDesk,
+    go::DayBoard>;
+// clang-format on
+
+/// How a window opens one of a later folder, which it cannot include: `ws.navigator->open(this, go::DayBoard{day})`.
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+
+    /// Returns at once from a modeless window, and from a modal one when it has closed.
+    virtual void open(QWidget* parent, const Destination& destination) = 0;
+};
+
+} // namespace hrb
