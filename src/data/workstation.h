@@ -10,6 +10,7 @@
 #include "data/vat.h"
 
 #include <any>
+#include <functional>
 #include <map>
 #include <typeindex>
 
@@ -18,6 +19,7 @@ namespace hrb {
 class Desktop;
 class Navigator;
 class RawPrinter;
+class Report;
 
 /// One running copy of the program: its tables, settings, user and clock, and what its windows share.
 class Workstation {
@@ -85,6 +87,8 @@ public:
 
     std::unique_ptr<RawPrinter> raw_printer;
     std::unique_ptr<Desktop> desktop;
+    /// When set, takes the reports in place of the print dialog and says whether they count as printed.
+    std::function<bool(const Report&)> divert_reports;
     /// Opens the windows of later folders; the shell provides it.
     Navigator* navigator = nullptr;
 

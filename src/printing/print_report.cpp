@@ -1,0 +1,73 @@
+#include "printing/print_report.h"
+
+#include "data/workstation.h"
+#include "printing/pages.h"
+
+#include <QMessageBox>
+#include <QOperatingSystemVersion>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+
+namespace hrb {
+namespace {
+
+// CUPS takes a page range from the dialog and applies it itself, so it must be given every page.
+constexpr bool spooler_picks_pages = QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Windows;
+
+bool choose_printer(QWidget* parent, QPrinter& printer, const Report& report)
+{
+    printer.setDocName(report.name);
+    printer.setPageLayout(page_layout_of(report));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(join_filled({u"Drukuj"_s, report.title}, u": "));
+    dialog.setOption(QPrintDialog::PrintPageRange, !spooler_picks_pages);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void print_on(QPrinter& printer, const Report& report, const Imprint& imprint, QWidget* parent)
+{
+    QProgressDialog notice(u"Czekaj, trwa drukowanie..."_s, {}, 0, 1, parent);
+    notice.setWindowModality(Qt::ApplicationModal);
+    notice.setMinimumDuration(300);
+    PrintOptions options{.progress = [&](int done, int count) {
+        notice.setMaximum(count);
+        notice.setValue(done);
+    }};
+    const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
+    if (printer.printRange() == QPrinter::PageRange && (to_file || !spooler_picks_pages))
+        options.pages = printer.pageRanges();
+
+    if (to_file) {
+        save_pdf(printer.outputFileName(), report, imprint, options);
+        return;
+    }
+
+    options.times = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    if (!paint_pages(printer, report, imprint, options) || printer.printerState() == QPrinter::Error)
+        throw Failure(Failure::Kind::other, printer.printerName(),
+                      u"Drukarka %1 nie przyjęła wydruku."_s.arg(printer.printerName()));
+}
+
+} // namespace
+
+bool print_report(QWidget* parent, Workstation& ws, const Report& report)
+{
+    if (ws.divert_reports)
+        return ws.divert_reports(report);
+
+    QPrinter printer(QPrinter::HighResolution);
+    if (!choose_printer(parent, printer, report))
+        return false;
+    try {
+        print_on(printer, report, imprint_of(ws), parent);
+        return true;
+    } catch (const Failure& failure) {
+        QMessageBox box(QMessageBox::Warning, u"Błąd wydruku"_s, failure.detail(), QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
+}
+
+} // namespace hrb
