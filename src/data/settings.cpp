@@ -9,8 +9,15 @@ Variables VersionSettings::variables()
 
 Variables InstallationSettings::variables()
 {
-    return {HRB_VARIABLE(line_adr1), HRB_VARIABLE(line_adr2), HRB_VARIABLE(line_adr3), HRB_VARIABLE(line_biuro),
-            HRB_VARIABLE(line_haslo)};
+    return {HRB_VARIABLE(line_adr1),
+            HRB_VARIABLE(line_adr2),
+            HRB_VARIABLE(line_adr3),
+            HRB_VARIABLE(line_biuro),
+            HRB_VARIABLE(line_haslo),
+            HRB_VARIABLE(console_code),
+            HRB_VARIABLE(stock_rebuild_phrase),
+            HRB_VARIABLE(transfer_login),
+            HRB_VARIABLE(transfer_letters)};
 }
 
 Variables DeskSettings::variables()

@@ -20,7 +20,7 @@ struct VersionSettings {
     QString ver_opis = u"Salon fryzjersko - kosmetyczny"_s;
 };
 
-/// What belongs to this installation. Only the administrator changes it, and no user's own file overrides it.
+/// What belongs to this installation. Only the administrator changes it.
 struct InstallationSettings {
     static constexpr QStringView file = u"INSTAL.MEM";
     Variables variables();
@@ -30,6 +30,12 @@ struct InstallationSettings {
     QString line_adr3;
     QString line_biuro; ///< "1" in an accounting office
     QString line_haslo; ///< hash of the administrator password; empty while there is none
+
+    QString console_code;         ///< for `tak_nie`, as `hash_code` gives it; empty while there is none
+    QString stock_rebuild_phrase; ///< likewise
+
+    QString transfer_login = u"VVVV"_s;  ///< who is shown "Parametry transferu"...
+    QString transfer_letters = u"QOP"_s; ///< ...when their access letters contain these
 };
 
 /// The company's and the cash desk's options.
@@ -170,7 +176,7 @@ struct TransferSettings {
     QString trans_serwer;
     QString trans_baza;
     QString trans_user;
-    QString trans_haslo; ///< in its protected form
+    QString trans_haslo; ///< as `protect` gives it; read it with `reveal`
     QString trans_pth = uR"(c:\salon\exe)"_s;
     int trans_ile = 12; ///< months
     int trans_nr = 0;   ///< this branch's code
