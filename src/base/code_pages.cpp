@@ -28,9 +28,8 @@ QStringView table_of(CodePage page)
 
 QChar plain_letter(QChar letter)
 {
-    constexpr QStringView polish = u"ęĘóÓąĄśŚłŁżŻźŹćĆńŃ";
     constexpr QStringView plain = u"eEoOaAsSlLzZzZcCnN";
-    const qsizetype place = letter.unicode() < upper_half ? -1 : polish.indexOf(letter);
+    const qsizetype place = letter.unicode() < upper_half ? -1 : polish_letters.indexOf(letter);
     return place < 0 ? letter : plain[place];
 }
 

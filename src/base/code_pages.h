@@ -5,6 +5,8 @@
 
 namespace hrb {
 
+inline constexpr QStringView polish_letters = u"ęĘóÓąĄśŚłŁżŻźŹćĆńŃ";
+
 /// The one-byte encodings that printers and exported files use. Inside the program all text is Unicode.
 enum class CodePage {
     windows_1250,

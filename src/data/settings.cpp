@@ -1,5 +1,7 @@
 #include "data/settings.h"
 
+#include "base/number_words.h"
+
 namespace hrb {
 
 Variables VersionSettings::variables()
@@ -43,7 +45,7 @@ Variables CashDaySettings::variables()
 WarehouseSettings::WarehouseSettings()
 {
     for (std::size_t i = 0; i < stm.size(); ++i)
-        stm[i] = u"Magazyn  "_s + QString::number(i);
+        stm[i] = u"Magazyn  "_s + number_in_words(static_cast<qint64>(i));
 }
 
 Variables WarehouseSettings::variables()
