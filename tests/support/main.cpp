@@ -1,11 +1,32 @@
-#include <QApplication>
+#include "base/text.h"
+#include "widgets/application.h"
+
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    using namespace hrb;
+
+    // The smallest screen on which every window must be usable.
+    QTemporaryFile screen;
+    if (qEnvironmentVariable("QT_QPA_PLATFORM", u"offscreen"_s) == u"offscreen" && screen.open()) {
+        screen.write(R"({"screens": [{"name": "desk", "width": 1366, "height": 768, "logicalDpi": 96}]})");
+        screen.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+    }
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+
     testing::InitGoogleTest(&argc, argv);
-    const QApplication application(argc, argv);
+    Application application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // for the programs that tests start
+    Application::setQuitOnLastWindowClosed(false);
+    application.error_handler = [](const std::exception& error, QWidget*) { ADD_FAILURE() << error.what(); };
+
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const auto& where, const auto& text) {
+            if (!text.startsWith(u"This plugin does not support"))
+                print(type, where, text);
+        });
     return RUN_ALL_TESTS();
 }

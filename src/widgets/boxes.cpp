@@ -1,0 +1,103 @@
+#include "widgets/boxes.h"
+
+#include "base/identity.h"
+#include "widgets/application.h"
+#include "widgets/events.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace hrb {
+namespace {
+
+using Button = QMessageBox::StandardButton;
+
+struct BoxKind {
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    Button on_enter;
+    Button on_escape;
+};
+
+Button show_box(QWidget* parent, const QString& text, const QString& title, int seconds, const BoxKind& kind)
+{
+    assert_storage_is_idle();
+    QMessageBox box(kind.icon, title.isEmpty() ? ap_name : title, {}, kind.buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setDefaultButton(kind.on_enter);
+    box.setEscapeButton(kind.on_escape);
+    if (seconds > 0)
+        after(&box, std::chrono::seconds(seconds), [&box] { box.escapeButton()->click(); });
+    box.exec();
+    return box.clickedButton() ? box.standardButton(box.clickedButton()) : kind.on_escape;
+}
+
+std::optional<QString> chosen_path(QFileDialog& dialog)
+{
+    assert_storage_is_idle();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+void tell(QWidget* parent, const QString& text, const QString& title, int seconds)
+{
+    show_box(parent, text, title, seconds, {QMessageBox::Information, Button::Ok, Button::Ok, Button::Ok});
+}
+
+void warn(QWidget* parent, const QString& text, const QString& title, int seconds)
+{
+    show_box(parent, text, title, seconds, {QMessageBox::Warning, Button::Ok, Button::Ok, Button::Ok});
+}
+
+bool ask(QWidget* parent, const QString& text, const QString& title, AskOptions options)
+{
+    const BoxKind kind{QMessageBox::Question, Button::Yes | Button::No, options.default_no ? Button::No : Button::Yes,
+                       Button::No};
+    return show_box(parent, text, title, options.seconds, kind) == Button::Yes;
+}
+
+Answer ask_or_cancel(QWidget* parent, const QString& text, const QString& title, AskOptions options)
+{
+    const BoxKind kind{QMessageBox::Question, Button::Yes | Button::No | Button::Cancel,
+                       options.default_no ? Button::No : Button::Yes, Button::Cancel};
+    const Button pressed = show_box(parent, text, title, options.seconds, kind);
+    return pressed == Button::Yes ? Answer::yes : pressed == Button::No ? Answer::no : Answer::cancel;
+}
+
+bool ask_retry(QWidget* parent, const QString& text, const QString& title, int seconds)
+{
+    const BoxKind kind{QMessageBox::Warning, Button::Retry | Button::Cancel, Button::Retry, Button::Cancel};
+    return show_box(parent, text, title, seconds, kind) == Button::Retry;
+}
+
+std::optional<QString> choose_file(QWidget* parent, const QString& title, const QString& start, const QString& filter)
+{
+    QFileDialog dialog(parent, title, start, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosen_path(dialog);
+}
+
+std::optional<QString> choose_save_file(QWidget* parent, const QString& title, const QString& start,
+                                        const QString& filter)
+{
+    QFileDialog dialog(parent, title, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (const QFileInfo proposed(start); !proposed.isDir())
+        dialog.setDefaultSuffix(proposed.suffix());
+    return chosen_path(dialog);
+}
+
+std::optional<QString> choose_folder(QWidget* parent, const QString& title, const QString& start)
+{
+    QFileDialog dialog(parent, title, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chosen_path(dialog);
+}
+
+} // namespace hrb

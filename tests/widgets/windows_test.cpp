@@ -1,0 +1,247 @@
+#include "support/driver.h"
+#include "widgets/fields.h"
+#include "widgets/layout.h"
+#include "widgets/maly_form.h"
+#include "widgets/page.h"
+#include "widgets/wait_notice.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest-spi.h>
+
+namespace hrb {
+namespace {
+
+using testing::ElementsAre;
+
+/// A window with one of everything.
+struct Sample : MalyForm {
+    explicit Sample(QWidget* parent = nullptr) : MalyForm(parent, "sample", u"Karta klienta"_s)
+    {
+        const Form person{
+            {u"Nazwisko"_s, Span{nazwisko, 3}},
+            {u"Kod"_s, read_only(integer_field("kod", 6)), u"Rabat"_s, Row{rabat, u"%"_s}},
+            {u"Data"_s, date_field("data", {2024, 3, 14}), u"Godzina"_s, hour_field("godzina")},
+            {u"Płeć"_s, Span{radio_group("plec", {u"Kobieta"_s, u"Mężczyzna"_s, u"Dziecko"_s}), 3}},
+            {u"Uwagi"_s, Span{memo("uwagi"), 3}},
+        };
+        const Column visit{
+            Form{{u"Gabinet"_s, gabinet}, {u"Minuty"_s, spinner("minuty", 0, 300, 45)}},
+            Row{check_box("sms", u"SMS"_s, true), check_box("email", u"Email"_s)},
+            separator,
+            list_box("uslugi", {u"Strzyżenie"_s, u"Koloryzacja"_s}),
+            Row{u"Do zapłaty"_s, stretch, big_label("suma", u"1 234,50"_s)},
+        };
+        const Row data{Grow{Group{u"Klient"_s, person}}, Group{u"Wizyta"_s, visit},
+                       Column{picture("foto"), bt_bony, bt_serie, stan}};
+        Column{
+            Row{heading("tytul", u"Anna Kowalska"_s), stretch, hint_label("rada", u"INSERT - nowy klient"_s)},
+            Tabs{tabs("strony"), {{u"Dane"_s, data}, {u"Historia"_s, Scroll{paragraph("historia")}}}},
+            Row{danger_button("bt_usun", u"Usuń"_s), stretch, bt_ok, bt_end},
+        }
+            .attach_to(this);
+        set_colour(bt_bony, colours::yellow);
+        set_colour(stan, colours::green);
+        bt_serie->setEnabled(false);
+        on_click(bt_ok, [this] { accept(); });
+        on_click(bt_end, [this] { reject(); });
+    }
+
+    QPushButton* bt_end = button("bt_end", u"&Rezygnacja"_s);
+    QPushButton* bt_ok = primary_button("bt_ok", u"Zapisz"_s);
+    QPushButton* bt_bony = button("bt_bony", u"pokaż bony"_s);
+    QPushButton* bt_serie = button("bt_serie", u"pokaż serie"_s);
+    QLabel* stan = label("stan", u"VIP"_s);
+    QComboBox* gabinet = combo("gabinet", {u"Fryzjer"_s, u"Kosmetyka"_s});
+    DecimalField* rabat = decimal_field("rabat", 6, 2);
+    TextField* nazwisko = text_field("nazwisko", 30);
+};
+
+struct Windows : testing::Test {
+    Driver driver;
+    Sample sample;
+    Window window = driver.show(sample);
+};
+
+TEST_F(Windows, EnterFollowsTheReadingOrderAndEscCancels)
+{
+    window.type("Kowalska");
+    window.screenshot("sample");
+    EXPECT_TRUE(window.fits_screen());
+    QStringList visited;
+    for (int step = 0; step < 5; ++step) {
+        window.press(Qt::Key_Return);
+        visited << window.focused();
+    }
+    EXPECT_THAT(visited, ElementsAre(u"rabat"_s, u"data"_s, u"godzina"_s, u"plec"_s, u"uwagi"_s));
+    EXPECT_EQ(sample.nazwisko->value(), u"Kowalska"_s);
+    window.press(Qt::Key_Escape);
+    EXPECT_FALSE(window.is_open());
+}
+
+TEST_F(Windows, EnterInTheLastFieldPressesTheDefaultButton)
+{
+    MalyForm login(&sample, "login", u"Logowanie"_s);
+    QPushButton* ok = button("ok", u"OK"_s);
+    Column{text_field("kod", 4), text_field("haslo", 8, {.password = true}), button("no", u"Nie"_s), ok}.attach_to(
+        &login);
+    login.set_default_button(ok);
+    on_click(ok, [&] { login.accept(); });
+    driver.expect_dialog("login", [](Window dialog) {
+        dialog.type("ala\n");
+        EXPECT_EQ(dialog.focused(), u"haslo"_s);
+        dialog.type("kot\n");
+    });
+    EXPECT_TRUE(login.run());
+}
+
+TEST_F(Windows, AFailedActionIsReportedAndTheWindowStaysOpen)
+{
+    on_click(sample.bt_bony, [] { throw std::runtime_error("dysk"); });
+    window.click("pokaż bony");
+    EXPECT_THAT(driver.take_errors(), ElementsAre(u"dysk"_s));
+    EXPECT_TRUE(window.is_open());
+}
+
+TEST_F(Windows, ATickNeitherReentersNorRepeatsItsFailure)
+{
+    int ticks = 0;
+    every(&sample, 1h, [&] {
+        if (++ticks == 1)
+            window.fire_timers(1h);
+        if (ticks != 3)
+            throw std::runtime_error("sieć");
+    });
+    for (int round = 0; round < 4; ++round)
+        window.fire_timers(1h);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(driver.take_errors().size(), 2);
+}
+
+TEST_F(Windows, HiddenGesturesWorkAndAreNamedInTheTooltip)
+{
+    QStringList done;
+    on_right_click(sample.nazwisko, u"czyści"_s, [&] { done << u"right"_s; });
+    on_double_click(sample.nazwisko, u"szuka"_s, [&] { done << u"double"_s; });
+    on_wheel(sample.rabat, [&](int steps) { done << QString::number(steps); });
+    on_key(&sample, Qt::Key_Insert, [&] { done << u"insert"_s; });
+    on_click(sample.stan, [&] { done << u"label"_s; });
+    on_edit(sample.gabinet, [&] { done << sample.gabinet->currentText(); });
+    set_tip(sample.nazwisko, u"Klient"_s);
+
+    window.right_click("nazwisko");
+    window.double_click("nazwisko");
+    window.wheel("rabat", -2);
+    window.press(Qt::Key_Insert);
+    window.click("VIP");
+    window.choose("gabinet", "Kosmetyka");
+    EXPECT_EQ(done.join(u' '), u"right double -2 insert label Kosmetyka"_s);
+    EXPECT_EQ(sample.nazwisko->toolTip(), u"Klient\nPrawy klik: czyści\nDwuklik: szuka"_s);
+    set_tip(sample.rabat, u"<b>x</b>"_s);
+    EXPECT_TRUE(sample.rabat->toolTip().contains(u"&lt;b&gt;"));
+}
+
+TEST_F(Windows, BoxesAndFileDialogsReturnTheAnswer)
+{
+    driver.answer(Answer::yes);
+    EXPECT_TRUE(ask(&sample, u"Zapisać?"_s));
+    driver.let_time_out();
+    EXPECT_EQ(ask_or_cancel(&sample, u"Drukować?"_s, {}, {.seconds = 600}), Answer::cancel);
+    tell(&sample, u"Gotowe..."_s);
+    EXPECT_THAT(driver.messages(), ElementsAre(u"Zapisać?"_s, u"Drukować?"_s, u"Gotowe..."_s));
+
+    const QTemporaryDir folder;
+    driver.pick_file(folder.filePath(u"lista"_s));
+    EXPECT_EQ(choose_save_file(&sample, u"Eksport"_s, u"klienci.xls"_s), folder.filePath(u"lista.xls"_s));
+    driver.pick_file(folder.path());
+    EXPECT_EQ(choose_folder(&sample, u"Folder"_s), folder.path());
+    driver.pick_file({});
+    EXPECT_EQ(choose_file(&sample, u"Zdjęcie"_s), std::nullopt);
+}
+
+TEST_F(Windows, AWaitNoticeLetsNoTimerIn)
+{
+    bool fired = false;
+    for (QWidget* parent : QList<QWidget*>{&sample, window.find("tytul"), nullptr}) {
+        sample.setVisible(parent != nullptr);
+        QTimer* timer = after(&sample, 0ms, [&] { fired = true; });
+        WaitNotice notice(parent, u"Liczę..."_s);
+        notice.set_progress(1, 2);
+        EXPECT_FALSE(fired);
+        EXPECT_TRUE(timer->isActive());
+        timer->stop();
+    }
+    EXPECT_EQ(driver.notices().size(), 3);
+}
+
+TEST_F(Windows, ASingleWindowOpensOnceAndGoesWhenClosed)
+{
+    sample.hide();
+    SingleWindow<Sample> single;
+    const QPointer<Sample> first = single.open();
+    EXPECT_EQ(single.open(), first);
+    driver.window("sample").click("Rezygnacja");
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(single.open());
+}
+
+TEST_F(Windows, PagesAreBuiltWhenFirstNeededAndRefreshedWhenShown)
+{
+    struct Counting : Page {
+        using Page::Page;
+        void refresh() override { ++refreshes; }
+        int refreshes = 0;
+    };
+    PageTabs pages("pages");
+    for (const QString& title : {u"Klienci"_s, u"Usługi"_s})
+        pages.add_page(title, [title] { return new Counting(title); });
+    const Window salon = driver.show(pages);
+    EXPECT_TRUE(salon.is_visible("Klienci"));
+    EXPECT_FALSE(pages.built_page(1));
+
+    const auto* second = static_cast<Counting*>(pages.page(1));
+    EXPECT_EQ(second->refreshes, 0);
+    salon.select_tab("Usługi");
+    EXPECT_EQ(second->refreshes, 1);
+    window.click("nazwisko");
+    salon.select_tab("Usługi");
+    EXPECT_EQ(second->refreshes, 2);
+}
+
+TEST_F(Windows, TheDriverPlaysNestedScripts)
+{
+    Sample inner(&sample);
+    bool inner_answer = false;
+    on_click(inner.bt_bony, [&] { inner_answer = ask(&inner, u"W środku?"_s); });
+    driver.answer(Answer::no);
+    driver.expect_dialog("sample", [&](Window dialog) {
+        EXPECT_THROW(window.click("bt_ok"), std::runtime_error);
+        driver.answer(Answer::yes);
+        dialog.click("bt_bony");
+        dialog.press("bt_ok", Qt::Key_Enter);
+    });
+    EXPECT_TRUE(inner.run());
+    EXPECT_TRUE(inner_answer);
+    EXPECT_FALSE(ask(&sample, u"Potem?"_s));
+}
+
+TEST(Driver, FailsTheTestInPlaceOfHanging)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const Driver driver;
+            ask(nullptr, u"Usunąć?"_s);
+        },
+        "Not expected");
+    EXPECT_NONFATAL_FAILURE(Driver().expect_dialog("get_kli"), "never shown");
+
+    Driver driver;
+    Sample sample;
+    const Window window = driver.show(sample);
+    EXPECT_THROW(window.click("bt_serie"), std::runtime_error);
+    EXPECT_THROW(window.click("historia"), std::runtime_error);
+    EXPECT_THROW(window.fill("kod", "1"), std::runtime_error);
+}
+
+} // namespace
+} // namespace hrb
