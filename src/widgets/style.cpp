@@ -73,6 +73,14 @@ void draw_button(const QStyleOption* option, QPainter* painter)
         draw_panel(painter, option->rect.adjusted(2, 2, -2, -2), Qt::NoBrush, colours::paper, 1, 2);
 }
 
+/// A letter, a number or an arrow makes a small button; a word gets room to breathe.
+bool is_sign_button(const QStyleOption* option)
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    return button && button->text.size() <= 3 &&
+           std::ranges::count_if(button->text, [](QChar c) { return c.isLetter(); }) <= 1;
+}
+
 QColor field_fill(const QStyleOption* option, bool read_only)
 {
     const QColor own = option->palette.color(QPalette::Active, QPalette::Base);
@@ -231,8 +239,7 @@ public:
         const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         switch (type) {
         case CT_PushButton:
-            // A letter or an arrow makes a small square button; a word gets room to breathe.
-            return {contents.width() < 24 ? 28 : std::max(contents.width() + 22, 64),
+            return {is_sign_button(option) ? std::max(contents.width() + 12, 28) : std::max(contents.width() + 22, 72),
                     std::max(contents.height() + 10, control_height + 2)};
         case CT_LineEdit:
         case CT_ComboBox:
@@ -285,6 +292,10 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
         switch (icon) {
+        case SP_ArrowLeft:
+            return sign_icon(colours::accent, u"<"_s);
+        case SP_ArrowRight:
+            return sign_icon(colours::accent, u">"_s);
         case SP_MessageBoxInformation:
             return sign_icon(colours::accent, u"i"_s);
         case SP_MessageBoxQuestion:

@@ -123,6 +123,12 @@ TEST_F(Fields, SignalOnlyWhatTheUserDoes)
     emit card.findChild<QCalendarWidget*>()->clicked({2024, 3, 14});
     EXPECT_EQ(card.data->value(), QDate(2024, 3, 14));
     EXPECT_EQ(commits, 2);
+
+    // Characters that the field converts are edits too.
+    edits = 0;
+    window.fill("nazwa", "ż");
+    window.fill("rabat", ".");
+    EXPECT_EQ(std::pair(edits, commits), std::pair(2, 4));
 }
 
 TEST_F(Fields, BindingKeepsWhatAnotherWorkstationSaved)
