@@ -2,12 +2,12 @@
 
 #include "data/workstation.h"
 #include "printing/pages.h"
+#include "widgets/boxes.h"
+#include "widgets/wait_notice.h"
 
-#include <QMessageBox>
 #include <QOperatingSystemVersion>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 
 namespace hrb {
 namespace {
@@ -27,13 +27,8 @@ bool choose_printer(QWidget* parent, QPrinter& printer, const Report& report)
 
 void print_on(QPrinter& printer, const Report& report, const Imprint& imprint, QWidget* parent)
 {
-    QProgressDialog notice(u"Czekaj, trwa drukowanie..."_s, {}, 0, 1, parent);
-    notice.setWindowModality(Qt::ApplicationModal);
-    notice.setMinimumDuration(300);
-    PrintOptions options{.progress = [&](int done, int count) {
-        notice.setMaximum(count);
-        notice.setValue(done);
-    }};
+    WaitNotice notice(parent, u"Czekaj, trwa drukowanie..."_s);
+    PrintOptions options{.progress = [&](int done, int count) { notice.set_progress(done, count); }};
     const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
     if (printer.printRange() == QPrinter::PageRange && (to_file || !spooler_picks_pages))
         options.pages = printer.pageRanges();
@@ -63,9 +58,7 @@ bool print_report(QWidget* parent, Workstation& ws, const Report& report)
         print_on(printer, report, imprint_of(ws), parent);
         return true;
     } catch (const Failure& failure) {
-        QMessageBox box(QMessageBox::Warning, u"Błąd wydruku"_s, failure.detail(), QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        warn(parent, failure.detail(), u"Błąd wydruku"_s);
         return false;
     }
 }
