@@ -113,7 +113,8 @@ struct Connection::State {
     {
         if (const auto found = prepared.find(sql); found != prepared.end() && found->second)
             return std::move(found->second);
-        return std::make_unique<SQLite::Statement>(sqlite, expand_upper_pl(has_second ? route_to_second(sql) : sql));
+        const std::string routed = second_file.isEmpty() ? sql : route_to_second(sql);
+        return std::make_unique<SQLite::Statement>(sqlite, expand_upper_pl(routed));
     }
 
     void put_back(const std::string& sql, Prepared statement)
@@ -124,10 +125,16 @@ struct Connection::State {
         prepared[sql] = std::move(statement);
     }
 
+    void use_second(const QString& file)
+    {
+        second_file = file;
+        prepared.clear();
+    }
+
     SQLite::Database sqlite;
     std::unordered_map<std::string, Prepared> prepared;
     QDeadlineTimer busy_deadline;
-    bool has_second = false;
+    QString second_file;
     int running = 0;
     int transactions = 0;
     qint64 foreign_commits = 0;
@@ -181,26 +188,33 @@ void Connection::close()
 
 void Connection::attach_second(const QString& file)
 {
+    // Whatever can fail comes before the detaching: open windows must not fall back on our own tables unawares.
+    if (!file.isEmpty() && !QFileInfo::exists(file))
+        throw Failure(Failure::Kind::missing, file, u"Nie ma pliku bazy danych: %1"_s.arg(file));
+    if (file == (state_ ? state_->second_file : QString()))
+        return;
+    if (!file.isEmpty()) {
+        Connection trial;
+        trial.patience = patience;
+        trial.open(file);
+    }
+
+    ++version_;
     if (has_second()) {
         execute(Sql::trusted("DETACH DATABASE second"));
-        state_->has_second = false;
+        state_->use_second({});
     }
     if (!file.isEmpty()) {
-        if (!QFileInfo::exists(file))
-            throw Failure(Failure::Kind::missing, file, u"Nie ma pliku bazy danych: %1"_s.arg(file));
         execute(Sql::trusted("ATTACH DATABASE ? AS second", {file}));
+        state_->use_second(file);
         execute(Sql::trusted("PRAGMA second.synchronous = FULL"));
         execute(Sql::trusted("PRAGMA second.cache_size = -16384"));
-        state_->has_second = true;
     }
-    if (state_)
-        state_->prepared.clear();
-    ++version_;
 }
 
 bool Connection::has_second() const
 {
-    return state_ && state_->has_second;
+    return state_ && !state_->second_file.isEmpty();
 }
 
 void Connection::run(const Sql& sql, const std::function<void(const Record&)>& each)
@@ -225,7 +239,9 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
             if (each)
                 each(Record(*statement));
     } catch (const SQLite::Exception& error) {
-        throw failure_of(error, file_);
+        const bool second_refused = (error.getErrorCode() & 0xFF) == SQLITE_READONLY &&
+                                    sqlite3_db_readonly(state_->sqlite.getHandle(), "second") == 1;
+        throw failure_of(error, second_refused ? state_->second_file : file_);
     }
 }
 

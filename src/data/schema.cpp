@@ -14,6 +14,7 @@ struct FurtherIndex {
 // clang-format off
 constexpr FurtherIndex further_indexes[] = {
     {"KLIENCI", {"klienci_telefon", "telefon_0", ""}},
+    {"KLIENCI", klienci_bez_0},
 };
 // clang-format on
 

@@ -1,10 +1,9 @@
 #include "data/workstation.h"
 
+#include "data/container.h"
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "platform/raw_printer.h"
-
-#include <QFileInfo>
 
 namespace hrb {
 
@@ -55,10 +54,8 @@ std::vector<Failure> Workstation::load_settings()
 
 void Workstation::attach_second_folder()
 {
-    const QString folder = desk.std_pth_ktr.trimmed();
-    const QString second = folder.isEmpty() ? QString() : container_file(folder);
-    const bool is_our_own = QFileInfo(second).canonicalFilePath() == QFileInfo(db.file()).canonicalFilePath();
-    db.attach_second(is_our_own ? QString() : second);
+    const QString folder = second_folder(*this);
+    db.attach_second(folder.isEmpty() ? QString() : container_file(folder));
 }
 
 } // namespace hrb

@@ -1,0 +1,157 @@
+#include "data/container.h"
+
+#include "data/exclusive_use.h"
+#include "data/maintenance.h"
+#include "data/schema.h"
+#include "data/table_copy.h"
+#include "data/workstation.h"
+#include "formats/dbase_reader.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace hrb {
+
+namespace {
+
+constexpr QStringView reindex_marker = u"inde.hrb";
+
+void take_in(Connection& container, const Table& table, const QString& file)
+{
+    DbaseReader reader(file);
+    QStringList columns;
+    for (const SheetColumn& column : reader.columns())
+        columns.append(column.name);
+
+    TableFiller filler(container, table, table.name, columns);
+    while (const auto record = reader.next()) {
+        try {
+            filler.add(record->recno, record->cells);
+        } catch (const Failure& failure) {
+            throw Failure(failure.kind, file,
+                          u"Plik %1, rekord %2: %3"_s.arg(file, QString::number(record->recno), failure.detail()));
+        }
+    }
+    filler.keep_record_count(reader.record_count());
+}
+
+void put_in_place(const QString& draft, const QString& file)
+{
+    // A journal left by the previous container would be played back into the new one.
+    QFile::remove(file + u"-journal"_s);
+    std::error_code error;
+    std::filesystem::rename(QFileInfo(draft).filesystemFilePath(), QFileInfo(file).filesystemFilePath(), error);
+    if (error)
+        throw Failure(Failure::Kind::denied, file,
+                      u"Nie można zastąpić pliku %1. Zamknij program na pozostałych stanowiskach."_s.arg(file));
+}
+
+void reindex_on_request(Workstation& ws, const Progress& progress)
+{
+    const std::optional<QString> marker = find_in_any_case(ws.sys_dir, reindex_marker.toString());
+    if (!marker)
+        return;
+    if (const ExclusiveUse alone(ws, ExclusiveUse::Of::data_folder); alone) {
+        Connection container;
+        container.open(container_file(ws.sys_dir));
+        reindex(container, progress);
+        QFile::remove(*marker);
+    }
+}
+
+} // namespace
+
+bool has_container(const QString& folder)
+{
+    return QFileInfo::exists(container_file(folder));
+}
+
+QString second_folder(const Workstation& ws)
+{
+    const QString folder = ws.desk.std_pth_ktr.trimmed();
+    const bool is_our_own =
+        QFileInfo(native_path(folder)).canonicalFilePath() == QFileInfo(native_path(ws.sys_dir)).canonicalFilePath();
+    return is_our_own ? QString() : folder;
+}
+
+void open_dbc(Workstation& ws)
+{
+    ws.db.open(container_file(ws.sys_dir));
+}
+
+void prepare_container(Workstation& ws, const Progress& progress)
+{
+    if (has_container(ws.sys_dir))
+        reindex_on_request(ws, progress);
+    else
+        create_container(ws, progress);
+    open_dbc(ws);
+}
+
+void create_container(Workstation& ws, const Progress& progress)
+{
+    while (!has_container(ws.sys_dir)) {
+        const ExclusiveUse alone(ws, ExclusiveUse::Of::data_folder);
+        if (has_container(ws.sys_dir))
+            return;
+        if (alone) {
+            // The version comes first, so that no workstation finds a container without one.
+            record_version(ws);
+            build_container(
+                ws.sys_dir, [&](Connection& draft) { dod_bazy(draft, ws.sys_dir, progress); }, progress);
+        } else if (alone.is_taken_by_another()) {
+            progress(u"Inne stanowisko tworzy bazę danych - czekaj..."_s);
+        } else {
+            throw Failure(Failure::Kind::missing, container_file(ws.sys_dir),
+                          u"Baza danych zniknęła, a inne stanowisko wciąż z niej korzysta."_s);
+        }
+    }
+}
+
+void dod_bazy(Connection& container, const QString& folder, const Progress& progress)
+{
+    for (const Table* table : def_bazy()) {
+        if (const auto file = find_in_any_case(folder, name_text(table->name) + u".DBF"_s)) {
+            progress(*file + u"   Konwersja danych"_s);
+            take_in(container, *table, *file);
+        }
+    }
+}
+
+void build_container(const QString& folder, const std::function<void(Connection&)>& fill, const Progress& progress)
+{
+    const QString file = container_file(folder);
+    const QString draft_file = file + u".new"_s;
+    const auto discard_draft = [&] {
+        QFile::remove(draft_file);
+        QFile::remove(draft_file + u"-journal"_s);
+    };
+    discard_draft();
+    const auto tidy_up = qScopeGuard(discard_draft);
+    {
+        Connection draft;
+        draft.open(draft_file, Connection::Missing::create);
+        Transaction transaction(draft);
+        for (const Table* table : container_tables())
+            draft.execute(create_table_sql(*table, table->name));
+        fill(draft);
+        inde_dbf(draft, TagWork::create, progress);
+        transaction.commit();
+    }
+    put_in_place(draft_file, file);
+}
+
+void request_reindex(const Workstation& ws)
+{
+    replace_file(ws.path(reindex_marker), "ala ma kota");
+}
+
+void record_version(const Workstation& ws)
+{
+    write_settings(ws.path(VersionSettings::file), VersionSettings{}.variables());
+}
+
+} // namespace hrb

@@ -1,0 +1,41 @@
+#pragma once
+
+// The container `HRB` as a file: making it, and opening it.
+
+#include "data/progress.h"
+
+namespace hrb {
+
+class Connection;
+class Workstation;
+
+bool has_container(const QString& folder);
+
+/// The folder that `std_pth_ktr` names; empty when it names none, or the data folder itself.
+QString second_folder(const Workstation& ws);
+
+/// Opens `ws.db` on the data folder's container, afresh when it is open already. Throws when there is none.
+void open_dbc(Workstation& ws);
+
+/// The start-up's check: creates a missing container, or else reindexes when the marker inde.hrb asks for it; then
+/// `open_dbc`. While another workstation has a module open the marker is left for a later start.
+void prepare_container(Workstation& ws, const Progress& progress = no_progress);
+
+/// Creates the container unless there is one: every table and tag, the rows of the folder's dBASE files, and
+/// VERSION.MEM. When another workstation is creating it just now, waits for that one.
+void create_container(Workstation& ws, const Progress& progress = no_progress);
+
+/// Copies each NAME.DBF of `folder` into its empty table, keeping the record numbers. The files stay untouched.
+void dod_bazy(Connection& container, const QString& folder, const Progress& progress = no_progress);
+
+/// Builds a container aside, lets `fill` write its rows, and only when all is done makes it the folder's container.
+/// The caller has exclusive use.
+void build_container(const QString& folder, const std::function<void(Connection&)>& fill, const Progress& progress);
+
+/// Leaves the marker inde.hrb, so that the next start reindexes every table.
+void request_reindex(const Workstation& ws);
+
+/// Records in VERSION.MEM that the tables suit this version of the program.
+void record_version(const Workstation& ws);
+
+} // namespace hrb
