@@ -9,7 +9,6 @@
 #include "data/user.h"
 #include "data/vat.h"
 
-#include <any>
 #include <functional>
 #include <map>
 #include <typeindex>
@@ -55,12 +54,15 @@ public:
 
     [[nodiscard]] VatRates vat() const { return VatRates::on(clock.today(), german); }
 
-    /// What one folder's windows remember between their openings, such as the defaults of the next goods receipt.
+    /// What one folder's windows remember between their openings: the defaults of the next goods receipt, or the
+    /// `SingleWindow` that holds a modeless window.
     template <class State>
     State& remembered()
     {
-        std::any& state = remembered_[typeid(State)];
-        return state.has_value() ? std::any_cast<State&>(state) : state.emplace<State>();
+        std::shared_ptr<void>& state = remembered_[typeid(State)];
+        if (!state)
+            state = std::make_shared<State>();
+        return *static_cast<State*>(state.get());
     }
 
     const QString sys_dir; ///< the data folder
@@ -93,7 +95,7 @@ public:
     Navigator* navigator = nullptr;
 
 private:
-    std::map<std::type_index, std::any> remembered_;
+    std::map<std::type_index, std::shared_ptr<void>> remembered_;
 };
 
 } // namespace hrb

@@ -181,6 +181,9 @@ TextField::TextField(int max_length, const TextOptions& options)
     else if (options.upper)
         setValidator(new ConvertingValidator(
             u".*"_s, [](QString text) { return text.toUpper(); }, this));
+    else if (options.capitalised)
+        setValidator(new ConvertingValidator(
+            u".*"_s, [](QString text) { return text.left(1).toUpper() + text.mid(1); }, this));
 }
 
 QString TextField::value() const

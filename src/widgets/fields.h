@@ -58,7 +58,8 @@ struct TextOptions {
     bool upper = false;
     bool digits = false;
     bool password = false;
-    QString mask; ///< as QLineEdit's: "99-999"
+    QString mask;             ///< as QLineEdit's: "99-999"
+    bool capitalised = false; ///< the first letter only, as in a name
 };
 
 /// Up to 12 characters it keeps its width; a longer one grows with the window.
