@@ -1,0 +1,43 @@
+#pragma once
+
+// What a client has had done, and what she has booked.
+
+#include "data/workstation.h"
+
+namespace hrb {
+
+/// A service, goods or material line of one of the client's orders.
+struct HistoryLine {
+    enum class Kind { service, goods, material };
+
+    Kind kind = Kind::service;
+    int zlecenie = 0;
+    QDate data;
+    QString godzina;
+    QString kod; ///< a service's code or an item's index
+    QString nazwa;
+    Decimal ilosc;  ///< at least 1 for a service
+    Decimal ilosc2; ///< an item's quantity in its second unit
+    Decimal cenab;
+    Decimal rabat;
+    int pracownik = 0;
+
+    /// Before the discount.
+    [[nodiscard]] Decimal wartosc() const { return (ilosc * cenab).rounded(2); }
+};
+
+struct ClientHistory {
+    std::vector<HistoryLine> lines; ///< by order number; in an order the services, then the items
+    int orders = 0;
+    QDate first_order;
+    QDate latest_order;
+};
+
+ClientHistory client_history(Database& db, int klient);
+
+enum class Canceller { hidden, named };
+
+/// A line for each coming or recent booking, and for every cancelled one.
+QString planned_visits(Workstation& ws, int klient, Canceller canceller);
+
+} // namespace hrb

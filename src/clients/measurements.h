@@ -1,0 +1,24 @@
+#pragma once
+
+// A client's body measurements: one row of POMIARY for each day.
+
+#include "data/workstation.h"
+
+namespace hrb {
+
+/// The card and the measurements window use `pomiar_1` to `pomiar_14`.
+inline constexpr int measured_values = 14;
+
+struct MeasurementSummary {
+    int count = 0;
+    QDate first_day;
+    Pomiary latest; ///< blank when there is none
+};
+
+MeasurementSummary measurement_summary(Database& db, int klient);
+
+/// Writes the values typed on the client's card under their date, over those that the date already has.
+/// Without a date, or with nothing but zeros, it is no measurement and nothing is written.
+void record_card_measurement(Workstation& ws, int klient, const Pomiary& typed);
+
+} // namespace hrb

@@ -1,0 +1,31 @@
+#include "common/people.h"
+
+namespace hrb {
+
+Employees::Employees(Database& db, Archived archived)
+{
+    const Tag& tag = archived == Archived::included ? tags::prac6 : tags::prac1;
+    db.query(Sql{"SELECT kod, nazwa, nazwisko, imie FROM PRAC"} + by_tag(tag), [&](const Record& record) {
+        names_.emplace(record.integer(0), Names{record.text(1), join_filled({record.text(2), record.text(3)})});
+    });
+}
+
+QString Employees::short_name(int kod) const
+{
+    const auto found = names_.find(kod);
+    return found == names_.end() ? QString() : found->second.short_name;
+}
+
+QString Employees::surname_first(int kod) const
+{
+    const auto found = names_.find(kod);
+    return found == names_.end() ? QString() : found->second.surname_first;
+}
+
+QString user_name(Database& db, const QString& login)
+{
+    const Kody user = db.find(&Kody::kod, login).value_or(Kody{});
+    return join_filled({user.imie, user.nazwisko});
+}
+
+} // namespace hrb

@@ -1,0 +1,34 @@
+#pragma once
+
+// The names behind the codes that rows hold.
+
+#include "data/database.h"
+
+#include <map>
+
+namespace hrb {
+
+/// Every employee, read once, for a list that names one on each row.
+class Employees {
+public:
+    enum class Archived { left_out, included };
+
+    explicit Employees(Database& db, Archived archived = Archived::left_out);
+
+    /// Empty for an unknown code.
+    [[nodiscard]] QString short_name(int kod) const;
+    /// "Zielińska Anna"; empty for an unknown code.
+    [[nodiscard]] QString surname_first(int kod) const;
+
+private:
+    struct Names {
+        QString short_name;
+        QString surname_first;
+    };
+    std::map<int, Names> names_;
+};
+
+/// "Anna Zielińska"; empty when no user has that login.
+QString user_name(Database& db, const QString& login);
+
+} // namespace hrb
