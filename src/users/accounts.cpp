@@ -1,5 +1,7 @@
 #include "users/accounts.h"
 
+#include "base/failure.h"
+
 namespace hrb {
 
 namespace {
@@ -32,6 +34,18 @@ Kody with_card(Kody row, const Kody& card)
 
 } // namespace
 
+bool accounts_are_readable(Database& db)
+{
+    try {
+        db.exists<Kody>();
+        return true;
+    } catch (const Failure& failure) {
+        if (failure.kind == Failure::Kind::damaged)
+            throw;
+        return false;
+    }
+}
+
 std::optional<Kody> find_account(Database& db, const QString& login)
 {
     return is_blank(login) ? std::nullopt : db.find(&Kody::kod, stored_login(login));
@@ -50,7 +64,7 @@ User user_of(const Kody& account)
             .has_status = account.acc_mod,
             .has_prac = account.nr_prac,
             .has_kasa = std::max(account.kasa, 1),
-            .has_etat = static_cast<int>(account.etat.scaled(0)),
+            .has_etat = account.etat.to_int(),
             .has_folder = base_folder(account.folder),
             .has_fol_prt = account.folder_prt};
 }
