@@ -4,6 +4,10 @@ namespace hrb {
 
 namespace {
 
+struct DeskChoice {
+    Observed<int> zlecenie;
+};
+
 std::vector<ListedOrder> list_orders(Database& db, const Tag& tag)
 {
     std::vector<ListedOrder> orders;
@@ -23,6 +27,11 @@ std::vector<ListedOrder> list_open_orders(Database& db)
 std::vector<ListedOrder> list_orders_at_cash_desk(Database& db)
 {
     return list_orders(db, tags::zlec6);
+}
+
+Observed<int>& akt_nr_zl(Workstation& ws)
+{
+    return ws.remembered<DeskChoice>().zlecenie;
 }
 
 } // namespace hrb

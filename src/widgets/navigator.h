@@ -15,6 +15,9 @@ enum class SalonPage { calendar, order_desk, clients, warehouse, staff, services
 /// shell/ui/router.cpp, which does not compile without it.
 namespace go {
 
+/// The end of the program: every window closes and the user is signed out.
+struct EndOfWork {};
+
 /// The salon window, after a login unless it is open already.
 struct SalonModule {};
 
@@ -40,6 +43,7 @@ struct DayBoard {
 
 // clang-format off
 using Destination = std::variant<
+    go::EndOfWork,
     go::SalonModule,
     go::CashModule,
     go::ToSalonPage,

@@ -49,9 +49,7 @@ void paint_scissors(QPainter& painter, QPointF pivot, qreal length, qreal tilt)
 void paint_lock_of_hair(QPainter& painter, const QRectF& area)
 {
     constexpr int strands = 36;
-    const auto at = [&](qreal x, qreal y) {
-        return area.topLeft() + QPointF(x * area.width(), y * area.height());
-    };
+    const auto at = [&](qreal x, qreal y) { return area.topLeft() + QPointF(x * area.width(), y * area.height()); };
     for (int strand = 0; strand < strands; ++strand) {
         const qreal across = qreal(strand) / strands;
         QPainterPath path(at(0.55 + 0.4 * across, -0.05));

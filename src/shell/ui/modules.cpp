@@ -1,0 +1,123 @@
+#include "shell/ui/modules.h"
+
+#include "data/container.h"
+#include "shell/module_start.h"
+#include "shell/open_all.h"
+#include "shell/ui/cash_desk_window.h"
+#include "shell/ui/salon_window.h"
+#include "users/sign_in_log.h"
+#include "users/ui/login_dialog.h"
+#include "widgets/boxes.h"
+#include "widgets/wait_notice.h"
+
+namespace hrb {
+
+void Modules::main_salon(QWidget* parent)
+{
+    if (Salon* salon = hrb_obj.get())
+        salon->come_forward();
+    else
+        open_salon(parent);
+}
+
+Salon* Modules::open_salon(QWidget* parent)
+{
+    if (Salon* salon = hrb_obj.get()) {
+        salon->bring_forward();
+        return salon;
+    }
+    if (!admits_user(parent))
+        return nullptr;
+
+    const Presence presence(ws_);
+    write_sign_in_log(ws_, log_entry::salon_in);
+    open_tables(parent);
+    {
+        const WaitNotice notice(parent, u"Testowanie magazynu towarów - czekaj..."_s);
+        reset_available_stock(ws_);
+    }
+    guarded(parent, [&] { provide_mark_length(ws_); });
+    return hrb_obj.open(ws_);
+}
+
+void Modules::main_kasa(QWidget* parent)
+{
+    if (Kasa* kasa = kas_obj.get()) {
+        kasa->come_forward();
+        return;
+    }
+    if (!admits_user(parent))
+        return;
+
+    const Presence presence(ws_);
+    try_write_sign_in_log(ws_, log_entry::cash_desk_in);
+    open_tables(parent);
+    if (const QDate today = ws_.clock.today(); ws_.cash_day.akt_day != today) {
+        // TODO(wire): ref_st_kas(ws_)
+        guarded(parent, [&] { ws_.save(ws_.cash_day, {.akt_day = today}); });
+    }
+    kas_obj.open(ws_);
+}
+
+void Modules::main_rejestr(QWidget* parent)
+{
+    // TODO(wire): when rjc_obj is open, bring it forward with the focus on bt_in
+    if (!passes_version_gate(parent))
+        return;
+    open_tables(parent);
+    // TODO(wire): rjc_obj.open(ws_), a window that holds a Presence; close it in close_all
+}
+
+bool Modules::is_working() const
+{
+    return hrb_obj.get() || kas_obj.get();
+}
+
+void Modules::close_all()
+{
+    kas_obj.close();
+    hrb_obj.close();
+}
+
+bool Modules::passes_version_gate(QWidget* parent)
+{
+    if (check_ver(ws_))
+        return true;
+
+    const VersionSettings recorded = recorded_version(ws_);
+    const QStringList lines{
+        u"Jest to pierwsze uruchomienie nowej wersji programu. Zakres zmian wymaga weryfikacji dotychczasowych baz danych."_s,
+        u"Uruchom program ponownie i zacznij od opcji 'narzędzia', 'weryfikacja struktur'..."_s,
+        {},
+        u"Poprzednia wersja: %1 z dnia: %2, aktualna: %3 z dnia: %4"_s.arg(recorded.ver_nr.trimmed(), recorded.ver_dat,
+                                                                           ap_ver, ap_ver_data),
+        u"Folder podstawowy: "_s + ws_.sys_dir,
+    };
+    warn(parent, lines.join(u'\n'), u"NOWA WERSJA PROGRAMU "_s + ap_name, 10);
+    return false;
+}
+
+bool Modules::admits_user(QWidget* parent)
+{
+    if (!passes_version_gate(parent))
+        return false;
+    // While no module was open, another workstation may have replaced the container by a repaired one.
+    if (!is_working())
+        open_dbc(ws_);
+
+    const User at_work = *ws_.user;
+    if (get_user(parent, ws_))
+        return true;
+    // Giving up on the second module does not sign anybody out of the first.
+    if (is_working())
+        ws_.user.set(at_work);
+    return false;
+}
+
+void Modules::open_tables(QWidget* parent)
+{
+    WaitNotice notice(parent, u"Inicjowanie systemu"_s);
+    open_all(ws_, [&](const QString& text) { notice.set_text(text); });
+}
+
+} // namespace hrb

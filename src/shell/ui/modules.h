@@ -1,0 +1,38 @@
+#pragma once
+
+#include "widgets/maly_form.h"
+
+namespace hrb {
+
+class Kasa;
+class Salon;
+class Workstation;
+
+/// Opens the three working modules, each at most once. `parent` is the window over which the login is asked.
+class Modules {
+public:
+    explicit Modules(Workstation& ws) : ws_(ws) {}
+
+    void main_salon(QWidget* parent);
+    void main_kasa(QWidget* parent);
+    void main_rejestr(QWidget* parent);
+
+    /// The salon window in front, opened if need be; null when it could not be.
+    Salon* open_salon(QWidget* parent);
+
+    /// Whether the salon window or the cash desk is open.
+    [[nodiscard]] bool is_working() const;
+
+    void close_all();
+
+private:
+    bool passes_version_gate(QWidget* parent);
+    bool admits_user(QWidget* parent);
+    void open_tables(QWidget* parent);
+
+    Workstation& ws_;
+    SingleWindow<Salon> hrb_obj;
+    SingleWindow<Kasa> kas_obj;
+};
+
+} // namespace hrb

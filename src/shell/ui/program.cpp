@@ -1,0 +1,159 @@
+#include "shell/ui/program.h"
+
+#include "data/container.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "shell/program_title.h"
+#include "shell/strip_place.h"
+#include "shell/ui/data_folder_dialog.h"
+#include "shell/ui/program_info.h"
+#include "users/installation.h"
+#include "widgets/application.h"
+#include "widgets/boxes.h"
+#include "widgets/wait_notice.h"
+
+#include <QDir>
+
+namespace hrb {
+
+namespace {
+
+QString starting_caption(const InstallationSettings& company)
+{
+    const QString office = company.line_biuro == u"1" ? u" biuro rachunkowe"_s : QString();
+    const QString lines = join_filled({company.line_adr1, company.line_adr2, company.line_adr3});
+    return u"(%1%2) (%3)"_s.arg(ap_title, office, lines);
+}
+
+QString working_caption(const InstallationSettings& company)
+{
+    return rtrim(u"%1    %2     %3 %4"_s.arg(ap_title, company.line_adr1.trimmed(), company.line_adr2.trimmed(),
+                                             company.line_adr3.trimmed()));
+}
+
+} // namespace
+
+Program::Program(const QString& cur_dir, Action quit) : start_folder_(cur_dir), quit_(std::move(quit)) {}
+
+Program::~Program()
+{
+    QUIT_FUN();
+    application().storage_is_idle = [] { return true; };
+}
+
+bool Program::start()
+{
+    bool started = false;
+    guarded(nullptr, [&] { started = start_up(); });
+    return started;
+}
+
+bool Program::start_up()
+{
+    const std::optional<QString> sys_dir = find_data_folder();
+    if (!sys_dir)
+        return false;
+    // Relative paths in the settings count from the data folder.
+    QDir::setCurrent(*sys_dir);
+    ws_.emplace(*sys_dir);
+    application().storage_is_idle = [this] { return !ws_->db.is_open() || ws_->db.is_idle(); };
+
+    // Before any file is touched: the break may be for work on those very files.
+    stop_sys_.emplace(*ws_, quit_);
+    if (!stop_sys_->admits_start())
+        return false;
+
+    starter_.emplace();
+    starter_->show();
+    strip_.emplace(ws_->clock, quit_);
+    if (!load_settings())
+        return false;
+    show_strip();
+    check_container();
+
+    modules_.emplace(*ws_);
+    ws_->navigator = &router_.emplace(*ws_, *modules_, quit_);
+    sys_menu();
+    strip_->setWindowTitle(working_caption(ws_->installation));
+    return true;
+}
+
+std::optional<QString> Program::find_data_folder()
+{
+    QString typed = start_folder_.sys_dir();
+    if (typed.isEmpty())
+        typed = get_sys_dir(nullptr, start_folder_).value_or(QString());
+
+    while (!typed.isEmpty()) {
+        const QString sys_dir = start_folder_.locate(typed);
+        if (guarded(nullptr, [&] { make_folder(path_in(sys_dir, u"dokument"_s)); }))
+            return sys_dir;
+        // The menu's way to change the folder is out of reach until there is one that works.
+        typed = get_sys_dir(nullptr, start_folder_).value_or(QString());
+    }
+    warn(nullptr, u"Wcisnij ENTER..."_s, u"Niezdefiniowany folder systemu WIN_HRB"_s);
+    return std::nullopt;
+}
+
+bool Program::load_settings()
+{
+    const std::vector<Failure> failures = ws_->load_settings();
+    for (const Failure& failure : failures)
+        report_failure(failure, nullptr);
+    // This one names the second folder: on its defaults the salon would work on another set of clients and goods.
+    const QString desk_file = ws_->path(DeskSettings::file);
+    return std::ranges::find(failures, desk_file, &Failure::subject) == failures.end();
+}
+
+void Program::show_strip()
+{
+    strip_->setWindowTitle(starting_caption(ws_->installation));
+    StripPlace place;
+    guarded(nullptr, [&] { ws_->load(place); });
+    strip_->show_at(place.opening());
+}
+
+void Program::check_container()
+{
+    strip_->setWindowTitle(u"Testowanie systemu - C Z E K A J ..."_s);
+    // After a failure the menu is still needed: the tools that mend the tables are in it.
+    guarded(&*strip_, [&] {
+        std::optional<WaitNotice> notice;
+        prepare_container(*ws_, [&](const QString& text) {
+            if (notice)
+                notice->set_text(text);
+            else
+                notice.emplace(&*strip_, text);
+        });
+    });
+}
+
+void Program::SYS_INFO()
+{
+    InfoPrg info(&*strip_, *ws_, u"SALON FRYZJERSKO-KOSMETYCZNY"_s);
+    if (!info.run())
+        return;
+    get_sys_dir(&*strip_, start_folder_);
+    quit_();
+}
+
+void Program::administer_users()
+{
+    // TODO(wire): SYS_KODY
+    strip_->setWindowTitle(working_caption(ws_->installation));
+}
+
+void Program::koniec_pracy()
+{
+    StripPlace place{.scr_h = strip_->height(), .scr_w = strip_->width(), .scr_t = strip_->y(), .scr_l = strip_->x()};
+    guarded(&*strip_, [&] { write_settings(ws_->path(StripPlace::file), place.variables()); });
+    quit_();
+}
+
+void Program::QUIT_FUN()
+{
+    if (modules_)
+        modules_->close_all();
+}
+
+} // namespace hrb

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shell/start_folder.h"
+#include "shell/ui/menu_strip.h"
+#include "shell/ui/modules.h"
+#include "shell/ui/router.h"
+#include "shell/ui/splash.h"
+#include "shell/ui/stop_watcher.h"
+
+namespace hrb {
+
+/// One run of the program, from the question about the data folder to the last sign-out.
+class Program {
+public:
+    /// `quit` ends the event loop; `QUIT_FUN` is to follow it.
+    Program(const QString& cur_dir, Action quit);
+    ~Program();
+
+    /// Everything up to the menu strip. False when the program cannot run; the user has been told why.
+    bool start();
+
+    /// Closes the modules, which signs their user out.
+    void QUIT_FUN();
+
+    /// Only after `start`.
+    [[nodiscard]] Workstation& ws() { return *ws_; }
+
+private:
+    bool start_up();
+    std::optional<QString> find_data_folder();
+    bool load_settings();
+    void show_strip();
+    void check_container();
+    void sys_menu();
+    void add_system_menu();
+    void add_tools_menu();
+    void add_structure_menu(Menu structure);
+
+    void SYS_INFO();
+    void administer_users();
+    void koniec_pracy();
+
+    StartFolder start_folder_;
+    Action quit_;
+    // In this order, so that each one outlives those that use it.
+    std::optional<Workstation> ws_;
+    std::optional<MenuStrip> strip_;
+    std::optional<Modules> modules_;
+    std::optional<Router> router_;
+    std::optional<StopSys> stop_sys_;
+    std::optional<Starter> starter_;
+};
+
+} // namespace hrb

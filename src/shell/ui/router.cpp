@@ -1,0 +1,47 @@
+#include "shell/ui/router.h"
+
+#include "shell/ui/modules.h"
+#include "shell/ui/salon_window.h"
+
+namespace hrb {
+
+Router::Router(Workstation& ws, Modules& modules, Action quit) : ws_(ws), modules_(modules), quit_(std::move(quit)) {}
+
+void Router::open(QWidget* parent, const Destination& destination)
+{
+    std::visit([&](const auto& request) { go_to(parent, request); }, destination);
+}
+
+void Router::go_to(QWidget*, go::EndOfWork)
+{
+    quit_();
+}
+
+void Router::go_to(QWidget* parent, go::SalonModule)
+{
+    modules_.main_salon(parent);
+}
+
+void Router::go_to(QWidget* parent, go::CashModule)
+{
+    modules_.main_kasa(parent);
+}
+
+void Router::go_to(QWidget* parent, go::ToSalonPage request)
+{
+    if (Salon* salon = modules_.open_salon(parent))
+        salon->show_page(request.page);
+}
+
+void Router::go_to(QWidget* parent, go::OrderOnDesk request)
+{
+    if (Salon* salon = modules_.open_salon(parent))
+        salon->show_order(request.zlecenie);
+}
+
+void Router::go_to(QWidget*, go::DayBoard)
+{
+    // TODO(wire): rob_rezerw
+}
+
+} // namespace hrb

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "widgets/events.h"
+#include "widgets/navigator.h"
+
+namespace hrb {
+
+class Modules;
+class Workstation;
+
+/// The program's navigator: it knows every folder's windows.
+class Router : public Navigator {
+public:
+    Router(Workstation& ws, Modules& modules, Action quit);
+
+    void open(QWidget* parent, const Destination& destination) override;
+
+private:
+    void go_to(QWidget* parent, go::EndOfWork);
+    void go_to(QWidget* parent, go::SalonModule);
+    void go_to(QWidget* parent, go::CashModule);
+    void go_to(QWidget* parent, go::ToSalonPage request);
+    void go_to(QWidget* parent, go::OrderOnDesk request);
+    void go_to(QWidget* parent, go::DayBoard request);
+
+    Workstation& ws_;
+    Modules& modules_;
+    Action quit_;
+};
+
+} // namespace hrb

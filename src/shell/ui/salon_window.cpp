@@ -1,0 +1,108 @@
+#include "shell/ui/salon_window.h"
+
+#include "users/sign_in_log.h"
+
+namespace hrb {
+
+void Salon::add_pages()
+{
+    add_page<BlankPage>(u"Kalendarz / Rezerwacje"_s); // TODO(wire): the calendar page
+
+    add_page<BlankPage>(u"Obsługa zleceń"_s); // TODO(wire): the order desk page
+
+    add_page<BlankPage>(u"Klienci"_s); // TODO(wire): the clients page
+
+    add_page<BlankPage>(u"Magazyn"_s); // TODO(wire): the goods page
+
+    add_page<BlankPage>(u"Pracownicy"_s); // TODO(wire): the employees page
+
+    add_page<BlankPage>(u"Usługi"_s); // TODO(wire): the services page
+
+    add_page<BlankPage>(u"Archiwum zleceń"_s); // TODO(wire): the order archive page
+
+    add_page<BlankPage>(u"Raporty"_s); // TODO(wire): the reports page
+}
+
+Salon::Salon(Workstation& ws)
+    : ModuleWindow(ws, {.name = u"salon"_s,
+                        .title = u"  - Moduł ewidencji zleceń"_s,
+                        .end_caption = u"KONIEC PRACY"_s,
+                        .signed_in = log_entry::salon_in,
+                        .signed_out = log_entry::salon_out})
+{
+    ws.glob_data.set(ws.clock.today());
+    add_pages();
+    pages->setCurrentIndex(static_cast<int>(SalonPage::order_desk));
+
+    QWidget* lists =
+        Column{
+            Gap{2},         lab_active, Grow{Grid1, 5}, bold(label("lab_unpaid", u"Nierozliczone zlecenia (kasa)"_s)),
+            Grow{Grid2, 2},
+        }
+            .to_widget();
+    lists->setFixedWidth(290);
+    lay_out(Row{lists, Grow{pages}}, Row{bt_kasa, bt_grafik, bt_dane, bt_bon});
+
+    connect_lists();
+    connect_buttons();
+    refresh_lists();
+    akt_nr_zl(ws).set(Grid1->first_order());
+    Grid1->highlight(*akt_nr_zl(ws));
+    Grid1->setFocus();
+}
+
+void Salon::connect_lists()
+{
+    every(this, 1s, [this] { refresh_lists(); });
+    Grid1->on_choice([this](int zlecenie) { choose_order(zlecenie); });
+    on_double_click(Grid1, u"wykonane zabiegi"_s, [this] { show_services(); });
+    on_key(Grid1, Qt::Key_Return, [this] { show_services(); });
+    akt_nr_zl(ws_).watch(this, [this] {
+        refresh_lists();
+        Grid1->highlight(*akt_nr_zl(ws_));
+    });
+}
+
+void Salon::connect_buttons()
+{
+    on_click(bt_kasa, [this] { ws_.navigator->open(this, go::CashModule{}); });
+    on_click(bt_end, [this] { ws_.navigator->open(this, go::EndOfWork{}); });
+
+    on_click(bt_dane, [] {}); // TODO(wire): dane_kli for *ws_.current_client; when it is open, focus its bt_end
+
+    on_click(bt_bon, [] {}); // TODO(wire): test_bon; when it is open, focus its end button
+}
+
+Page* Salon::show_page(SalonPage page)
+{
+    return pages->show_page(static_cast<int>(page));
+}
+
+void Salon::show_order(int zlecenie)
+{
+    akt_nr_zl(ws_).set(zlecenie);
+    show_page(SalonPage::order_desk);
+}
+
+void Salon::refresh_lists()
+{
+    if (!ws_.db.is_open() || !changes_.changed())
+        return;
+    Grid1->show_orders(list_open_orders(ws_.db));
+    Grid1->highlight(*akt_nr_zl(ws_));
+    Grid2->show_orders(list_orders_at_cash_desk(ws_.db));
+    lab_active->setText(u"Aktywne zlecenia: %1"_s.arg(Grid1->order_count()));
+}
+
+void Salon::choose_order(int zlecenie)
+{
+    ws_.glob_dysp = 0;
+    akt_nr_zl(ws_).set(zlecenie);
+}
+
+void Salon::show_services()
+{
+    show_page(SalonPage::order_desk)->setFocus(); // TODO(wire): turn the desk to its sub-page "Wykonane zabiegi"
+}
+
+} // namespace hrb

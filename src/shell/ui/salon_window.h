@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/ui/module_window.h"
+#include "shell/ui/order_list.h"
+#include "widgets/navigator.h"
+
+namespace hrb {
+
+/// The window of the salon module: eight pages beside the two live lists of orders.
+class Salon : public ModuleWindow {
+public:
+    explicit Salon(Workstation& ws);
+
+    Page* show_page(SalonPage page);
+    /// Turns to the order desk and puts the order on it.
+    void show_order(int zlecenie);
+
+protected:
+    void on_activate() override { refresh_lists(); }
+
+private:
+    void add_pages();
+    void connect_lists();
+    void connect_buttons();
+    void refresh_lists();
+    void choose_order(int zlecenie);
+    void show_services();
+
+    ChangeWatch changes_{ws_.db};
+    QLabel* lab_active = bold(label("lab_active"));
+    OrderList* Grid1 = new OrderList("Grid1", OrderList::Kind::to_choose_from);
+    OrderList* Grid2 = new OrderList("Grid2", OrderList::Kind::to_look_at);
+    QPushButton* bt_kasa = button("bt_kasa", u"Kasa"_s);
+    QPushButton* bt_dane = button("bt_dane", u"Dane klienta"_s);
+    QPushButton* bt_bon = button("bt_bon", u"Sprawdź bon"_s);
+};
+
+} // namespace hrb

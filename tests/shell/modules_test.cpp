@@ -1,0 +1,188 @@
+#include "shell/ui/modules.h"
+
+#include "shell/ui/router.h"
+#include "shell/ui/salon_window.h"
+#include "support/driver.h"
+#include "support/salon.h"
+
+namespace hrb {
+namespace {
+
+class ModulesTest : public SalonTest {
+protected:
+    ModulesTest()
+    {
+        ws.navigator = &router;
+        ws.user.set({});
+        add(Kody{.kod = u"ANNA"_s, .imie = u"Anna"_s, .pasword = u"tajne"_s, .acc_mod = u"AD"_s});
+        add(Kody{.kod = u"EWA"_s, .imie = u"Ewa"_s, .pasword = u"tajne"_s, .acc_mod = u"R"_s});
+    }
+
+    void will_log_in(const char* login)
+    {
+        driver.expect_dialog("get_user", [login](Window dialog) {
+            dialog.fill("pole_ident", login);
+            dialog.fill("pole_haslo", "tajne");
+            dialog.click("Zatwierdź...");
+        });
+    }
+
+    Window open_salon()
+    {
+        will_log_in("EWA");
+        modules.main_salon(nullptr);
+        return driver.window("salon");
+    }
+
+    QString sign_in_log()
+    {
+        QStringList rows;
+        for (const LogPar& row : ws.db.all<LogPar>())
+            rows << row.rodzaj + u':' + row.user;
+        return rows.join(u' ');
+    }
+
+    Zlecenia add_order(int zlecenie, const QString& client, const QString& status = order_status::open)
+    {
+        return add(Zlecenia{.time_rej = ws.clock.now(), .status = status, .zlecenie = zlecenie, .kln_opis = client});
+    }
+
+    Driver driver;
+    bool has_quit = false;
+    Modules modules{ws};
+    Router router{ws, modules, [this] { has_quit = true; }};
+};
+
+TEST_F(ModulesTest, EachModuleOpensOnceAndKeepsOthersFromExclusiveUse)
+{
+    const auto other = other_workstation();
+    const Window salon = open_salon();
+    EXPECT_TRUE(salon.fits_screen());
+    EXPECT_EQ(salon.text("pages"), u"Obsługa zleceń"_s);
+    EXPECT_EQ(salon.text("lab_czas"), u"2024.03.14 - czwartek - 10:00"_s);
+    EXPECT_FALSE(ExclusiveUse(*other));
+
+    will_log_in("ANNA");
+    salon.click("Kasa");
+    const Window kasa = driver.window("kasa");
+    EXPECT_TRUE(kasa.fits_screen());
+    EXPECT_EQ(ws.cash_day.akt_day, today);
+    modules.main_kasa(nullptr);
+    kasa.click("Salon");
+    EXPECT_EQ(salon.focused(), u"bt_end"_s);
+
+    salon.click("KONIEC PRACY");
+    EXPECT_TRUE(has_quit);
+    modules.close_all();
+    EXPECT_EQ(sign_in_log(), u"ISA:EWA IKS:ANNA OKS:ANNA OSA:ANNA"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ExclusiveUse(*other));
+}
+
+TEST_F(ModulesTest, NothingOpensWithoutALoginOrOnTablesOfAnotherVersion)
+{
+    driver.expect_dialog("get_user");
+    modules.main_salon(nullptr);
+
+    QFile::remove(ws.path(VersionSettings::file));
+    modules.main_salon(nullptr);
+    modules.main_kasa(nullptr);
+    modules.main_rejestr(nullptr);
+
+    EXPECT_EQ(driver.messages().size(), 3);
+    EXPECT_EQ(driver.last_title(), u"NOWA WERSJA PROGRAMU Vintor-HRB"_s);
+    EXPECT_FALSE(modules.is_working());
+    EXPECT_EQ(sign_in_log(), QString());
+}
+
+TEST_F(ModulesTest, GivingUpOnTheCashDeskLeavesTheSalonsUserSignedIn)
+{
+    const Window salon = open_salon();
+    driver.expect_dialog("get_user");
+    salon.click("Kasa");
+
+    EXPECT_EQ(ws.user->has_user, u"EWA"_s);
+    EXPECT_TRUE(salon.is_enabled("pages"));
+}
+
+TEST_F(ModulesTest, AChangeOfUserIsLoggedAndThePageDecidesItsRightsAgain)
+{
+    struct RightsPage : Page {
+        explicit RightsPage(Workstation& ws) : Page("rights"), ws(ws) {}
+        void refresh() override { is_administrator = ws.user->has(Right::administrator); }
+
+        Workstation& ws;
+        bool is_administrator = false;
+    };
+    const Window salon = open_salon();
+    auto* pages = salon.find<PageTabs>("pages");
+    auto* page = static_cast<RightsPage*>(pages->show_page(pages->add_page({}, [&] { return new RightsPage(ws); })));
+
+    will_log_in("ANNA");
+    salon.click("Wyloguj użytkownika");
+    EXPECT_TRUE(page->is_administrator);
+    EXPECT_EQ(salon.text("lab_nazwisko"), u"Anna"_s);
+    EXPECT_EQ(salon.find("lab_nazwisko")->palette().windowText().color(), colours::danger);
+
+    // With no window coming to the front, as after a login in the other module.
+    set_letters(u"R"_s);
+    EXPECT_FALSE(page->is_administrator);
+
+    driver.expect_dialog("get_user");
+    salon.click("Wyloguj użytkownika");
+    EXPECT_FALSE(salon.is_open());
+    EXPECT_EQ(sign_in_log(), u"ISA:EWA OSA:EWA ISA:ANNA OSA:ANNA OSA:"_s);
+}
+
+TEST_F(ModulesTest, SigningOutOfOneModuleLocksTheOther)
+{
+    const Window salon = open_salon();
+    will_log_in("EWA");
+    salon.click("Kasa");
+
+    driver.expect_dialog("get_user");
+    driver.window("kasa").click("Wyloguj użytkownika");
+    EXPECT_FALSE(salon.is_enabled("pages"));
+
+    will_log_in("ANNA");
+    salon.click("Wyloguj użytkownika");
+    EXPECT_TRUE(salon.is_enabled("pages"));
+}
+
+TEST_F(ModulesTest, OrderListsFollowOtherWorkstationsAndLeaveTheDeskAlone)
+{
+    const Zlecenia nowak = add_order(1, u"NOWAK"_s);
+    add_order(2, u"BĄK"_s);
+    add_order(3, u"ADAMSKA"_s, order_status::paid);
+    const Window salon = open_salon();
+    auto* open = salon.find<OrderList>("Grid1");
+    EXPECT_EQ(salon.text("lab_active"), u"Aktywne zlecenia: 2"_s);
+    EXPECT_EQ(*akt_nr_zl(ws), 2);
+
+    ws.glob_dysp = 7;
+    salon.press("Grid1", Qt::Key_Down);
+    EXPECT_EQ(*akt_nr_zl(ws), 1);
+    EXPECT_EQ(ws.glob_dysp, 0);
+
+    ws.glob_dysp = 7;
+    other_workstation()->db.modify<Zlecenia>(nowak.recno, [](Zlecenia& o) { o.status = order_status::at_cash_desk; });
+    salon.fire_timers(1s);
+    EXPECT_EQ(salon.text("lab_active"), u"Aktywne zlecenia: 1"_s);
+    EXPECT_EQ(salon.find<OrderList>("Grid2")->first_order(), 1);
+    EXPECT_TRUE(open->selectedItems().isEmpty());
+    EXPECT_EQ(*akt_nr_zl(ws), 1);
+    EXPECT_EQ(ws.glob_dysp, 7);
+
+    add_order(4, u"ZYCH"_s);
+    salon.select_tab("Raporty");
+    router.open(nullptr, go::OrderOnDesk{4});
+    EXPECT_EQ(salon.text("pages"), u"Obsługa zleceń"_s);
+    EXPECT_EQ(open->selectedItems().at(0)->text(0), u"4"_s);
+
+    ws.db.on_statement = [](const Sql& sql) { EXPECT_TRUE(sql.text.starts_with("PRAGMA")) << sql.text; };
+    salon.fire_timers();
+    ws.db.on_statement = {};
+}
+
+} // namespace
+} // namespace hrb

@@ -1,0 +1,146 @@
+#include "shell/ui/program.h"
+
+#include "platform/files.h"
+#include "shell/strip_place.h"
+#include "support/driver.h"
+#include "support/salon.h"
+
+namespace hrb {
+namespace {
+
+/// A start folder in which the program has never run.
+class StartUpTest : public testing::Test {
+protected:
+    ~StartUpTest() override { QDir::setCurrent(real_current_folder); }
+
+    /// As after an earlier start.
+    void prepare_data_folder()
+    {
+        make_data_folder(data_folder);
+        StartFolder(home.path()).set_sys_dir(u"dane"_s);
+    }
+
+    void choose(const QString& prompt)
+    {
+        for (QAction* action : driver.window("menu_strip").widget()->findChildren<QAction*>())
+            if (action->text().remove(u'&') == prompt)
+                return action->trigger();
+        FAIL() << "no such menu item";
+    }
+
+    [[nodiscard]] bool has_file(const QString& name) const { return QFileInfo::exists(data_folder + u'/' + name); }
+
+    const QString real_current_folder = QDir::currentPath();
+    TemporaryHome home;
+    const QString data_folder = home.filePath(u"dane"_s);
+    Driver driver;
+    bool has_quit = false;
+    Program program{home.path() + u'/', [this] { has_quit = true; }};
+};
+
+TEST_F(StartUpTest, FirstStartAsksOnlyForTheDataFolder)
+{
+    driver.expect_dialog("get_sys_dir", [&](Window dialog) {
+        EXPECT_EQ(dialog.text("pole_folder"), data_folder);
+        dialog.press(Qt::Key_Return);
+    });
+    ASSERT_TRUE(program.start());
+
+    EXPECT_TRUE(driver.messages().isEmpty());
+    EXPECT_EQ(StartFolder(home.path()).sys_dir(), data_folder);
+    for (const QString& name : {u"dokument"_s, u"HRB.sqlite"_s, u"VERSION.MEM"_s, u"STD.MEM"_s})
+        EXPECT_TRUE(has_file(name)) << name.toStdString();
+    EXPECT_EQ(driver.window("menu_strip").title(), u"Vintor-HRB v.1.95u"_s);
+    EXPECT_TRUE(driver.is_open("starter"));
+}
+
+TEST_F(StartUpTest, AFolderThatCannotBeMadeIsAskedForAgain)
+{
+    replace_file(data_folder, "a file in the way");
+    StartFolder(home.path()).set_sys_dir(data_folder);
+    driver.expect_dialog("get_sys_dir", [](Window dialog) { dialog.click("Rezygnacja"); });
+
+    EXPECT_FALSE(program.start());
+    EXPECT_EQ(driver.take_errors().size(), 1);
+    EXPECT_EQ(driver.last_message(), u"Wcisnij ENTER..."_s);
+}
+
+TEST_F(StartUpTest, UnreadableDeskSettingsEndTheStartButOthersAreOnlyReported)
+{
+    prepare_data_folder();
+    replace_file(data_folder + u"/GAB.MEM"_s, "{");
+    EXPECT_TRUE(Program(home.path(), [] {}).start());
+    EXPECT_EQ(driver.take_errors().size(), 1);
+
+    replace_file(data_folder + u"/STD.MEM"_s, "{");
+    EXPECT_FALSE(program.start());
+    EXPECT_EQ(driver.take_errors().size(), 2);
+}
+
+TEST_F(StartUpTest, StopSignalCountsDownEndsTheProgramAndKeepsOthersOut)
+{
+    prepare_data_folder();
+    replace_file(data_folder + u"/STOP.HRB"_s, "2");
+    ASSERT_TRUE(program.start());
+    ASSERT_FALSE(driver.is_open("stop_sys"));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const Window watcher(*std::ranges::find(windows, u"stop_sys"_s, &QWidget::objectName));
+
+    watcher.fire_timers(30s);
+    EXPECT_TRUE(watcher.is_open());
+    EXPECT_FALSE(has_quit);
+    program.ws().clock.advance(120);
+    watcher.fire_timers(5s);
+    EXPECT_TRUE(has_quit);
+    EXPECT_TRUE(driver.messages().isEmpty());
+
+    EXPECT_FALSE(Program(home.path(), [] {}).start());
+    EXPECT_EQ(driver.last_title(), u"TRWA KRÓTKA PRZERWA TECHNICZNA (kod.1)"_s);
+}
+
+TEST_F(StartUpTest, OnlyTheEndMenuRecordsTheStripsPlace)
+{
+    prepare_data_folder();
+    const QString file = data_folder + u"/SCR.MEM"_s;
+    replace_file(file, R"({"scr_h": 300, "scr_w": 600, "scr_t": 5, "scr_l": 0})");
+    const auto stored = [&] {
+        StripPlace place;
+        read_settings(file, place.variables());
+        return QRect(place.scr_l, place.scr_t, place.scr_w, place.scr_h);
+    };
+    ASSERT_TRUE(program.start());
+
+    choose(u"Zakończenie pracy"_s);
+    EXPECT_TRUE(std::exchange(has_quit, false));
+    EXPECT_EQ(stored(), QRect(0, 5, 600, 300));
+
+    choose(u"Zakończenie pracy programu"_s);
+    EXPECT_TRUE(has_quit);
+    EXPECT_EQ(stored(), QRect(20, 100, 600, 50));
+}
+
+TEST_F(StartUpTest, ProgramInformationLeadsToAnotherDataFolder)
+{
+    prepare_data_folder();
+    ASSERT_TRUE(program.start());
+
+    driver.expect_dialog("info_prg", [&](Window info) {
+        EXPECT_FALSE(driver.is_open("starter"));
+        info.fire_timers(10s);
+        EXPECT_FALSE(info.is_open());
+    });
+    choose(u"Informacje o programie"_s);
+    EXPECT_FALSE(has_quit);
+
+    driver.expect_dialog("info_prg", [](Window info) { info.click("zmień"); });
+    driver.expect_dialog("get_sys_dir", [](Window dialog) {
+        dialog.type("pole_folder", R"(d:\salon)");
+        dialog.click("Gotowe");
+    });
+    choose(u"Informacje o programie"_s);
+    EXPECT_EQ(StartFolder(home.path()).sys_dir(), uR"(d:\salon)"_s);
+    EXPECT_TRUE(has_quit);
+}
+
+} // namespace
+} // namespace hrb
