@@ -51,7 +51,7 @@ MenuStrip::MenuStrip(const Clock& clock, Action quit) : quit_(std::move(quit))
 
     QWidget* status_line = Row{Gap{4}, Grow{lab_status}, lab_czas, Gap{4}}.to_widget();
     set_colour(status_line, colours::accent);
-    status_line->setFixedHeight(22);
+    lab_status->setFixedHeight(24);
     lab_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     menu_bar_->setNativeMenuBar(false);
     Column{status_line, Grow{menu_bar_}}.spacing(0).attach_to(this, 0);

@@ -39,16 +39,18 @@ void ModuleWindow::lay_out(const Item& body, const Item& buttons)
 {
     QWidget* work_area = body.to_widget();
     QWidget* own_buttons = buttons.to_widget();
+    own_buttons->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     for_users_only_ = {work_area, own_buttons};
     Column{
         Grow{work_area},
         Row{
             Grow{Column{lab_czas, lab_fold}.spacing(0)},
-            own_buttons,
-            Gap{},
             u"Użytkownik"_s,
             lab_nazwisko,
             bt_logout,
+            Gap{},
+            own_buttons,
+            Gap{},
             bt_end,
         },
     }

@@ -1,10 +1,13 @@
 #include "shell/ui/order_list.h"
 
+#include "widgets/colours.h"
 #include "widgets/events.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace hrb {
 
@@ -18,9 +21,41 @@ void align_numbers(QTreeWidgetItem* row)
         row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
 }
 
+/// The client, and in small print below it the moment at which the order was opened.
+class ClientCell : public QStyledItemDelegate {
+public:
+    static constexpr int moment_role = Qt::UserRole;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, 38}; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        const QRect room = option.rect - QMargins(3, 4, 2, 4);
+        const bool chosen = option.state & QStyle::State_Selected;
+        const QColor ink = option.palette.color(chosen ? QPalette::HighlightedText : QPalette::Text);
+        painter->setPen(ink);
+        painter->drawText(room, Qt::AlignTop,
+                          option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, room.width()));
+
+        QFont small_print = option.font;
+        small_print.setPixelSize(11);
+        painter->setFont(small_print);
+        painter->setPen(chosen ? ink : colours::muted);
+        painter->drawText(room, Qt::AlignBottom, index.data(moment_role).toString());
+        painter->restore();
+    }
+
+    /// Leaves the base class only the background to paint.
+    [[nodiscard]] QString displayText(const QVariant&, const QLocale&) const override { return {}; }
+};
+
 } // namespace
 
-OrderList::OrderList(QAnyStringView name, Kind kind) : kind_(kind)
+OrderList::OrderList(QAnyStringView name, Kind kind)
 {
     setObjectName(name.toString());
     setRootIsDecorated(false);
@@ -32,7 +67,9 @@ OrderList::OrderList(QAnyStringView name, Kind kind) : kind_(kind)
     header()->setSectionsMovable(false);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setSectionResizeMode(client_column, QHeaderView::Stretch);
-    if (kind == Kind::to_look_at) {
+    if (kind == Kind::to_choose_from) {
+        setItemDelegateForColumn(client_column, new ClientCell(this));
+    } else {
         setSelectionMode(NoSelection);
         setFocusPolicy(Qt::NoFocus);
     }
@@ -48,19 +85,21 @@ void OrderList::show_orders(std::vector<ListedOrder> orders)
     const int scrolled = verticalScrollBar()->value();
     clear();
     for (const ListedOrder& order : orders_) {
-        const QString client =
-            kind_ == Kind::to_choose_from ? order.kln_opis + u'\n' + ttoc_minutes(order.time_rej) : order.kln_opis;
-        align_numbers(new QTreeWidgetItem(this, {QString::number(order.zlecenie), client, order.wartosc.to_string(2)}));
+        auto* row =
+            new QTreeWidgetItem(this, {QString::number(order.zlecenie), order.kln_opis, order.wartosc.to_string(2)});
+        row->setData(client_column, ClientCell::moment_role, ttoc_minutes(order.time_rej));
+        align_numbers(row);
     }
     doItemsLayout();
     verticalScrollBar()->setValue(scrolled);
 }
 
-void OrderList::highlight(int zlecenie)
+bool OrderList::highlight(int zlecenie)
 {
     const QScopedValueRollback setting(is_being_set_, true);
     const auto found = std::ranges::find(orders_, zlecenie, &ListedOrder::zlecenie);
     setCurrentItem(topLevelItem(static_cast<int>(found - orders_.begin())));
+    return found != orders_.end();
 }
 
 void OrderList::on_choice(std::function<void(int)> action)

@@ -16,8 +16,8 @@ public:
 
     /// Stays scrolled as it was.
     void show_orders(std::vector<ListedOrder> orders);
-    /// No row is highlighted when the order is not listed.
-    void highlight(int zlecenie);
+    /// False, with no row highlighted, when the order is not listed.
+    bool highlight(int zlecenie);
     /// The user clicked an order or moved to it.
     void on_choice(std::function<void(int zlecenie)> action);
 
@@ -26,7 +26,6 @@ public:
     [[nodiscard]] int first_order() const { return orders_.empty() ? 0 : orders_.front().zlecenie; }
 
 private:
-    Kind kind_;
     std::vector<ListedOrder> orders_;
     bool is_being_set_ = false;
 };

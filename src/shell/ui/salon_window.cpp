@@ -34,12 +34,8 @@ Salon::Salon(Workstation& ws)
     add_pages();
     pages->setCurrentIndex(static_cast<int>(SalonPage::order_desk));
 
-    QWidget* lists =
-        Column{
-            Gap{2},         lab_active, Grow{Grid1, 5}, bold(label("lab_unpaid", u"Nierozliczone zlecenia (kasa)"_s)),
-            Grow{Grid2, 2},
-        }
-            .to_widget();
+    QLabel* lab_unpaid = bold(label("lab_unpaid", u"Nierozliczone zlecenia (kasa)"_s));
+    QWidget* lists = Column{Gap{2}, lab_active, Grow{Grid1, 5}, lab_unpaid, Grow{Grid2, 2}}.to_widget();
     lists->setFixedWidth(290);
     lay_out(Row{lists, Grow{pages}}, Row{bt_kasa, bt_grafik, bt_dane, bt_bon});
 
@@ -58,8 +54,9 @@ void Salon::connect_lists()
     on_double_click(Grid1, u"wykonane zabiegi"_s, [this] { show_services(); });
     on_key(Grid1, Qt::Key_Return, [this] { show_services(); });
     akt_nr_zl(ws_).watch(this, [this] {
-        refresh_lists();
-        Grid1->highlight(*akt_nr_zl(ws_));
+        // An order that the desk has just opened is not listed yet.
+        if (!Grid1->highlight(*akt_nr_zl(ws_)))
+            refresh_lists();
     });
 }
 
@@ -86,12 +83,16 @@ void Salon::show_order(int zlecenie)
 
 void Salon::refresh_lists()
 {
-    if (!ws_.db.is_open() || !changes_.changed())
+    if (!ws_.db.is_open())
+        return;
+    lists_are_stale_ |= changes_.changed();
+    if (!lists_are_stale_)
         return;
     Grid1->show_orders(list_open_orders(ws_.db));
     Grid1->highlight(*akt_nr_zl(ws_));
     Grid2->show_orders(list_orders_at_cash_desk(ws_.db));
     lab_active->setText(u"Aktywne zlecenia: %1"_s.arg(Grid1->order_count()));
+    lists_are_stale_ = false;
 }
 
 void Salon::choose_order(int zlecenie)

@@ -27,6 +27,7 @@ private:
     void show_services();
 
     ChangeWatch changes_{ws_.db};
+    bool lists_are_stale_ = true; ///< stays set when a reading fails, so that the next tick tries again
     QLabel* lab_active = bold(label("lab_active"));
     OrderList* Grid1 = new OrderList("Grid1", OrderList::Kind::to_choose_from);
     OrderList* Grid2 = new OrderList("Grid2", OrderList::Kind::to_look_at);
