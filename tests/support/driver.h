@@ -27,6 +27,8 @@ class QMessageBox;
 
 namespace hrb {
 
+class GridDriver;
+
 /// A window, a page or a panel under test. A control is given by its objectName, or by the caption of a button or a
 /// label (without '&'); a visible one is preferred. A missing control ends the test, and so does acting on one that
 /// is hidden or disabled.
@@ -92,6 +94,8 @@ public:
     }
     /// A page or a panel, for when names repeat within the window.
     [[nodiscard]] Window part(Name panel) const { return Window(find(panel)); }
+    /// Include support/grid_driver.h to use it.
+    [[nodiscard]] GridDriver grid(Name control) const;
     [[nodiscard]] QWidget* widget() const;
 
     /// Saves `name`.png into the folder named by the environment variable HRB_SHOTS, if it is set.
