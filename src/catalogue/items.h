@@ -1,0 +1,58 @@
+#pragma once
+
+// The catalogue of goods and materials.
+
+#include "data/workstation.h"
+
+namespace hrb {
+
+std::optional<Katalog> find_item(Database& db, int indeks);
+
+/// 1234 as "0000-1234".
+QString index_text(int indeks);
+
+/// A quantity in the operational unit as one in the base unit; the same number when the item has no factor.
+Decimal in_base_unit(const Katalog& item, Decimal operational);
+Decimal in_operational_unit(const Katalog& item, Decimal base);
+/// The gross price of one operational unit; 0 when the item has no factor.
+Decimal operational_price(const Katalog& item);
+
+/// The rate as an item's card shows it: "08", or "zw" for a negative one.
+QString item_vat_text(int rate);
+int item_vat_rate(const QString& text);
+
+/// Appends an item that has only its index and the date. Nothing when no index is free.
+std::optional<Katalog> add_item(Workstation& ws);
+
+/// Whether a stock card or a kit refers to the index, which then cannot be changed.
+bool is_index_in_use(Database& db, int indeks);
+
+enum class ItemSave { saved, index_taken, index_in_use, gone };
+
+/// Writes the fields in which `edited` differs from `opened`, and the net price that follows from them.
+[[nodiscard]] ItemSave save_item(Database& db, const Katalog& opened, const Katalog& edited);
+
+/// How many other items hold this item's index. Only old data can have any.
+int index_repeats(Database& db, const Katalog& item);
+
+/// What an abandoned entry leaves behind: an item without a name and a symbol, or without an index.
+bool is_empty_item(const Katalog& item);
+/// Archives an item or restores an archived one.
+void toggle_item_archived(Database& db, Recno item);
+/// Deletes the item if it is still empty.
+void delete_empty_item(Database& db, Recno item);
+
+/// A gross price typed at the order desk. The net price stays until the card is saved.
+void set_item_price(Database& db, int indeks, Decimal cenab);
+
+/// Conditions on KATALOG.
+namespace item_filter {
+Sql of_kind(const QString& stat_tm);
+Sql not_archived();
+/// The items whose symbol begins with the same `letters` characters as this one's.
+Sql symbol_like(const Katalog& item, int letters);
+/// The text anywhere in the name, symbol, catalogue number, bar code or remarks.
+Sql containing(const QString& text);
+} // namespace item_filter
+
+} // namespace hrb
