@@ -18,6 +18,12 @@ Decimal number_in(const CellValue& cell)
 
 } // namespace
 
+// An open editor reacts to losing the cursor, so it must go while the grid is still whole.
+Grid::~Grid()
+{
+    delete std::exchange(editor_, nullptr);
+}
+
 // The editable column that the keyboard works on; -1 when there is none.
 int Grid::active_column() const
 {

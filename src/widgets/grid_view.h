@@ -15,6 +15,8 @@ class GridHeader;
 /// All of a grid that does not depend on its row type. Windows use `ListGrid` and `TableGrid` of grid.h.
 class Grid : public QAbstractScrollArea {
 public:
+    ~Grid() override;
+
     /// Reads the rows in view again and keeps the current row and the scroll position. When the current row is gone,
     /// its neighbour takes over.
     void reload();
