@@ -34,15 +34,15 @@ Kody with_card(Kody row, const Kody& card)
 
 } // namespace
 
-bool accounts_are_readable(Database& db)
+AccountsState accounts_state(Database& db)
 {
     try {
         db.exists<Kody>();
-        return true;
+        return AccountsState::ready;
     } catch (const Failure& failure) {
         if (failure.kind == Failure::Kind::damaged)
             throw;
-        return false;
+        return failure.kind == Failure::Kind::missing ? AccountsState::missing : AccountsState::out_of_reach;
     }
 }
 

@@ -7,8 +7,10 @@
 
 namespace hrb {
 
-/// False while the table is missing or out of reach. Damage is thrown, so that a repair is offered.
-bool accounts_are_readable(Database& db);
+enum class AccountsState { ready, missing, out_of_reach };
+
+/// Damage is thrown, so that a repair is offered.
+AccountsState accounts_state(Database& db);
 
 /// The user with that login, typed in either case; nobody has the empty one.
 std::optional<Kody> find_account(Database& db, const QString& login);

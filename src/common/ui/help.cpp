@@ -52,7 +52,7 @@ VtrHelp::VtrHelp(QWidget* parent, const QString& topic_code) : MalyForm(parent, 
     pole_info->set_value(topic.text);
     QPushButton* command1 = button("Command1", u"Koniec"_s);
     Column{heading("lab_opis", topic.caption), Grow{pole_info}, Row{stretch, command1}}.attach_to(this);
-    resize(700, 490);
+    resize(700, 450);
 
     on_click(command1, [this] { accept(); });
 }

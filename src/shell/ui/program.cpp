@@ -8,6 +8,7 @@
 #include "shell/ui/data_folder_dialog.h"
 #include "shell/ui/program_info.h"
 #include "users/installation.h"
+#include "users/ui/user_list.h"
 #include "widgets/application.h"
 #include "widgets/boxes.h"
 #include "widgets/wait_notice.h"
@@ -139,7 +140,7 @@ void Program::SYS_INFO()
 
 void Program::administer_users()
 {
-    // TODO(wire): SYS_KODY
+    SYS_KODY(&*strip_, *ws_);
     strip_->setWindowTitle(working_caption(ws_->installation));
 }
 

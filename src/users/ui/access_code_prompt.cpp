@@ -14,7 +14,7 @@ public:
     TakNie(QWidget* parent, const QString& caption, const QString& code) : MalyForm(parent, "tak_nie", caption)
     {
         set_visible(code.isEmpty(), {lab_brak});
-        Column{lab_opis, pole_haslo, lab_brak, Gap{4}, Row{stretch, bt_ok, bt_end}}.attach_to(this);
+        Column{lab_opis, pole_haslo, lab_brak, Gap{4}, Row{stretch, bt_ok, bt_end}}.attach_to(this, 16);
         set_default_button(bt_ok);
 
         on_click(bt_ok, [this, code] { confirm(code); });

@@ -45,11 +45,13 @@ public:
 private:
     void on_open() override
     {
-        if (accounts_are_readable(ws_.db))
+        if (can_read_accounts())
             return;
         warn(this, u"Nie udało się otworzyć pliku haseł w lokalizacji: "_s + ws_.sys_dir, u"Spróbuj ponownie..."_s, 4);
         reject();
     }
+
+    bool can_read_accounts() { return accounts_state(ws_.db) == AccountsState::ready; }
 
     void erase_or_move_on(TextField* field)
     {
@@ -61,7 +63,7 @@ private:
 
     void look_up()
     {
-        if (!accounts_are_readable(ws_.db))
+        if (!can_read_accounts())
             return give_up(u"Spróbuj ponownie..."_s, no_access);
         const std::optional<Kody> account = find_account(ws_.db, pole_ident->value());
         lab_nazwisko->setText(account ? user_of(*account).name() : unknown_user);
@@ -75,7 +77,7 @@ private:
             warn(this, u"Musisz podać identyfikator i hasło... (jeśli nie znasz, wciśnij ESC)"_s, u"Nic z tego"_s);
             return pole_ident->setFocus();
         }
-        if (!accounts_are_readable(ws_.db))
+        if (!can_read_accounts())
             return give_up(u"Spróbuj ponownie za chwilę..."_s, no_access);
 
         const auto [verdict, user] = identify(ws_, {pole_ident->value(), pole_haslo->value(), pole_haslo2->value()});
