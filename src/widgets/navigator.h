@@ -39,6 +39,21 @@ struct DayBoard {
     QDate day;
 };
 
+/// A client's gift vouchers that still hold money.
+struct ClientVouchers {
+    int klient = 0;
+};
+
+/// A client's prepaid series.
+struct ClientSeries {
+    int klient = 0;
+};
+
+/// An order's treatment details and photos.
+struct OrderDetails {
+    int zlecenie = 0;
+};
+
 } // namespace go
 
 // clang-format off
@@ -48,6 +63,9 @@ using Destination = std::variant<
     go::CashModule,
     go::ToSalonPage,
     go::OrderOnDesk,
+    go::OrderDetails,
+    go::ClientVouchers,
+    go::ClientSeries,
     go::DayBoard>;
 // clang-format on
 

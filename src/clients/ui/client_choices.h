@@ -20,12 +20,15 @@ inline constexpr int none = -1;
 inline constexpr int consent_not_asked = 2;
 inline constexpr int standard_client = 1;
 
+inline constexpr QColor plain_row{240, 240, 240};
+inline constexpr QColor marked_row{255, 255, 0};
+
 /// The background of a client's row in a list.
 inline QColor vip_colour(int vip)
 {
     if (vip == vip_mark::vip)
-        return {255, 255, 0};
-    return vip == vip_mark::troublesome ? QColor(200, 200, 200) : QColor(240, 240, 240);
+        return marked_row;
+    return vip == vip_mark::troublesome ? QColor(200, 200, 200) : plain_row;
 }
 
 } // namespace hrb::choices

@@ -39,6 +39,21 @@ void Router::go_to(QWidget* parent, go::OrderOnDesk request)
         salon->show_order(request.zlecenie);
 }
 
+void Router::go_to(QWidget*, go::OrderDetails)
+{
+    // TODO(wire): pok_det
+}
+
+void Router::go_to(QWidget*, go::ClientVouchers)
+{
+    // TODO(wire): pok_bon, "ONE"
+}
+
+void Router::go_to(QWidget*, go::ClientSeries)
+{
+    // TODO(wire): old_ser, "SHOW"
+}
+
 void Router::go_to(QWidget*, go::DayBoard)
 {
     // TODO(wire): rob_rezerw

@@ -21,6 +21,9 @@ private:
     void go_to(QWidget* parent, go::CashModule);
     void go_to(QWidget* parent, go::ToSalonPage request);
     void go_to(QWidget* parent, go::OrderOnDesk request);
+    void go_to(QWidget* parent, go::OrderDetails request);
+    void go_to(QWidget* parent, go::ClientVouchers request);
+    void go_to(QWidget* parent, go::ClientSeries request);
     void go_to(QWidget* parent, go::DayBoard request);
 
     Workstation& ws_;

@@ -1,5 +1,6 @@
 #include "shell/ui/salon_window.h"
 
+#include "clients/ui/clients_page.h"
 #include "users/sign_in_log.h"
 
 namespace hrb {
@@ -10,7 +11,7 @@ void Salon::add_pages()
 
     add_page<BlankPage>(u"Obsługa zleceń"_s); // TODO(wire): the order desk page
 
-    add_page<BlankPage>(u"Klienci"_s); // TODO(wire): the clients page
+    add_page<ClientsPage>(u"Klienci"_s);
 
     add_page<BlankPage>(u"Magazyn"_s); // TODO(wire): the goods page
 

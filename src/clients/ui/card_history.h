@@ -1,0 +1,33 @@
+#pragma once
+
+#include "clients/history.h"
+#include "common/people.h"
+#include "widgets/controls.h"
+#include "widgets/grid.h"
+
+namespace hrb {
+
+/// The card's sub-page "Historia zleceń".
+class CardHistory : public QWidget {
+public:
+    explicit CardHistory(Workstation& ws);
+
+    /// A blank row empties it.
+    void show_client(const Klienci& client);
+
+private:
+    void set_up_list();
+    void offer_order(int zlecenie);
+
+    Workstation& ws_;
+    Klienci client_;
+    Employees employees_{ws_.db};
+    int offered_order_ = 0;
+
+    ListGrid<HistoryLine>* grid_history = new ListGrid<HistoryLine>("grid_history");
+    Memo* pole_wizyty = read_only(memo("pole_wizyty", 4));
+    QPushButton* bt_zlecenie = with_tip(button("bt_zlecenie", {}), u"Szczegóły zlecenia wskazanego na liście"_s);
+    QPushButton* bt_drukuj = button("bt_drukuj", u"drukuj"_s);
+};
+
+} // namespace hrb

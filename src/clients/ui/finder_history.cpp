@@ -1,0 +1,36 @@
+#include "clients/ui/finder_history.h"
+
+#include "widgets/layout.h"
+
+namespace hrb {
+
+FinderHistory::FinderHistory(Workstation& ws) : ws_(ws)
+{
+    grid_history->column(u"Data"_s, &HistoryLine::data);
+    grid_history->column(u"Zlecenie"_s, &HistoryLine::zlecenie);
+    grid_history->column(u"Opis"_s, &HistoryLine::nazwa, 24).stretch();
+    grid_history->column(
+        u"Pracownik"_s, [this](const HistoryLine& line) { return employees_.short_name(line.pracownik); }, 13);
+    grid_history->column(u"Kwota"_s, &HistoryLine::wartosc);
+    grid_history->set_height_in_rows(4);
+
+    Column{
+        Row{u"Ilość zleceń:"_s, lab_ilosc, Gap{}, u"Najstarsze:"_s, lab_od, Gap{}, u"Najświeższe:"_s, lab_do, stretch},
+        Grow{grid_history},
+        Row{u"Planowane wizyty:"_s, pole_wizyty},
+    }
+        .attach_to(this, 0);
+}
+
+void FinderHistory::show_client(int klient)
+{
+    ClientHistory history = client_history(ws_.db, klient);
+    grid_history->set_rows(std::move(history.lines));
+    grid_history->last();
+    lab_ilosc->setText(QString::number(history.orders));
+    lab_od->setText(dtoc(history.first_order));
+    lab_do->setText(dtoc(history.latest_order));
+    pole_wizyty->set_value(planned_visits(ws_, klient, Canceller::hidden));
+}
+
+} // namespace hrb

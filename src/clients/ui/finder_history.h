@@ -1,0 +1,28 @@
+#pragma once
+
+#include "clients/history.h"
+#include "common/people.h"
+#include "widgets/controls.h"
+#include "widgets/grid.h"
+
+namespace hrb {
+
+/// The finder's summary of a client's orders and bookings.
+class FinderHistory : public QWidget {
+public:
+    explicit FinderHistory(Workstation& ws);
+
+    void show_client(int klient);
+
+private:
+    Workstation& ws_;
+    Employees employees_{ws_.db};
+
+    ListGrid<HistoryLine>* grid_history = new ListGrid<HistoryLine>("grid_history");
+    QLabel* lab_ilosc = bold(label("lab_ilosc"));
+    QLabel* lab_od = bold(label("lab_od"));
+    QLabel* lab_do = bold(label("lab_do"));
+    Memo* pole_wizyty = read_only(memo("pole_wizyty", 2));
+};
+
+} // namespace hrb

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/tables.h"
+#include "widgets/fields.h"
+
+#include <QWidget>
+
+namespace hrb {
+
+/// The fourteen body measurements, `pole_pom1` to `pole_pom14`.
+class MeasurementFields : public QWidget {
+public:
+    explicit MeasurementFields(int columns);
+
+    void show_values(const Pomiary& row);
+    void read_into(Pomiary& row) const;
+    void set_editable(bool editable);
+    void focus_first() { fields_.front()->setFocus(); }
+
+private:
+    QList<DecimalField*> fields_;
+};
+
+} // namespace hrb
