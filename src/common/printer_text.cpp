@@ -1,5 +1,7 @@
 #include "common/printer_text.h"
 
+#include "common/search_keys.h"
+
 namespace hrb {
 
 QByteArray cnv_pl(QByteArray s_line, CodePage src_pl, CodePage trg_pl)
@@ -24,8 +26,7 @@ QString only_asc(QString text, QStringView also_allowed)
 {
     constexpr QStringView punctuation = u"*?!:,.-()@ _/\"";
     for (QChar& character : text) {
-        const bool latin = character.unicode() < 128 && character.isLetterOrNumber();
-        if (!latin && !punctuation.contains(character) && !also_allowed.contains(character))
+        if (!is_latin_or_digit(character) && !punctuation.contains(character) && !also_allowed.contains(character))
             character = u'_';
     }
     return text;

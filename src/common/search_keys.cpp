@@ -2,9 +2,12 @@
 
 #include "base/text.h"
 
-#include <QRegularExpression>
-
 namespace hrb {
+
+bool is_latin_or_digit(QChar character)
+{
+    return character.unicode() < 128 && character.isLetterOrNumber();
+}
 
 QString cnv_kom(QStringView phone)
 {
@@ -13,8 +16,7 @@ QString cnv_kom(QStringView phone)
 
 QString cnv_nip(QStringView number)
 {
-    static const QRegularExpression separators(u"[^A-Za-z0-9]"_s);
-    return number.toString().remove(separators).left(14);
+    return number.toString().removeIf(std::not_fn(is_latin_or_digit)).left(14);
 }
 
 bool test_zgod(QStringView text, QStringView mask)

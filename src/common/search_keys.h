@@ -7,6 +7,9 @@
 
 namespace hrb {
 
+/// "A" to "Z" in either case, or "0" to "9".
+bool is_latin_or_digit(QChar character);
+
 /// The last nine digits of a phone number: "+48 601-234-567" is "601234567".
 QString cnv_kom(QStringView phone);
 

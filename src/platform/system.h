@@ -19,4 +19,11 @@ Error print_raw(const std::string& printer, const std::string& job_title, std::s
 /// `path` is absolute.
 Error open_document(const std::string& path);
 
+/// The path of the device behind a port such as "COM1" or "LPT1"; any other name stays as it is.
+std::string port_device(const std::string& port);
+/// Opens a device for reading and closes it again. 0 when that worked, else the system's number for the reason.
+int probe_device(const std::string& path);
+/// Empty when the system has no text for the number.
+std::string error_text(int number);
+
 } // namespace hrb::os

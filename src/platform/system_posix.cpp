@@ -5,6 +5,11 @@
 #include <QProcess>
 
 #include <cups/cups.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace hrb::os {
 
@@ -45,6 +50,31 @@ Error open_document(const std::string& path)
     if (QProcess::startDetached(u"xdg-open"_s, {QString::fromStdString(path)}))
         return std::nullopt;
     return "Brak programu xdg-open.";
+}
+
+std::string port_device(const std::string& port)
+{
+    const QString name = QString::fromStdString(port).toUpper().remove(u':');
+    const int number = name.mid(3).toInt();
+    if (number > 0 && name.startsWith(u"COM"))
+        return "/dev/ttyS" + std::to_string(number - 1);
+    if (number > 0 && name.startsWith(u"LPT"))
+        return "/dev/lp" + std::to_string(number - 1);
+    return port;
+}
+
+int probe_device(const std::string& path)
+{
+    const int device = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (device < 0)
+        return errno;
+    close(device);
+    return 0;
+}
+
+std::string error_text(int number)
+{
+    return strerrordesc_np(number) ? std::strerror(number) : "";
 }
 
 } // namespace hrb::os

@@ -30,11 +30,7 @@ std::string narrow(std::wstring_view text)
 
 std::string last_error()
 {
-    constexpr DWORD capacity = 512;
-    wchar_t text[capacity];
-    const DWORD size = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                      GetLastError(), 0, text, capacity, nullptr);
-    return narrow({text, size});
+    return error_text(static_cast<int>(GetLastError()));
 }
 
 bool write_all(HANDLE printer, std::string_view bytes)
@@ -100,6 +96,32 @@ Error open_document(const std::string& path)
     if (ShellExecuteExW(&request))
         return std::nullopt;
     return last_error();
+}
+
+std::string port_device(const std::string& port)
+{
+    // Without the prefix only the first nine ports can be named.
+    const bool is_port = _strnicmp(port.c_str(), "COM", 3) == 0 || _strnicmp(port.c_str(), "LPT", 3) == 0;
+    return is_port ? R"(\\.\)" + port.substr(0, port.find(':')) : port;
+}
+
+int probe_device(const std::string& path)
+{
+    const HANDLE device =
+        CreateFileW(wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+    if (device == INVALID_HANDLE_VALUE)
+        return static_cast<int>(GetLastError());
+    CloseHandle(device);
+    return 0;
+}
+
+std::string error_text(int number)
+{
+    constexpr DWORD capacity = 512;
+    wchar_t text[capacity];
+    const DWORD size = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                      static_cast<DWORD>(number), 0, text, capacity, nullptr);
+    return narrow({text, size});
 }
 
 } // namespace hrb::os
