@@ -1,24 +1,21 @@
 #include "library/calendar_rows.h"
 
+#include "staff/calendar.h"
+
 namespace hrb::library {
 namespace {
 
 const QString company_calendar = u"F"_s;
 
-struct DayPlan {
-    QString type;
-    QString opens;
-    QString closes;
-};
-
-DayPlan usual_plan(QDate day)
+/// Unlike in the staff's calendar, Saturday is the day off here and Sunday a holiday.
+SalonDay usual_plan(QDate day)
 {
     static const QStringList holidays{u"01.01"_s, u"05.01"_s, u"05.03"_s, u"11.01"_s, u"12.25"_s, u"12.26"_s};
     if (day.dayOfWeek() == Qt::Sunday || holidays.contains(day.toString(u"MM.dd")))
-        return {u"S"_s, u"00:00"_s, u"00:00"_s};
+        return {day_type::holiday, {u"00:00"_s, u"00:00"_s}};
     if (day.dayOfWeek() == Qt::Saturday)
-        return {u"W"_s, u"10:00"_s, u"14:00"_s};
-    return {u"R"_s, u"08:00"_s, u"16:00"_s};
+        return {day_type::off, {u"10:00"_s, u"14:00"_s}};
+    return {day_type::working, {u"08:00"_s, u"16:00"_s}};
 }
 
 std::optional<FreeDay> find_month(Database& db, int rok, int miesiac, const QString& typ_graf, int kod)
@@ -34,10 +31,10 @@ FreeDay company_month(Database& db, int rok, int miesiac)
 
     FreeDay month{.rok = rok, .miesiac = miesiac, .typ_graf = company_calendar};
     for (int day = 1; day <= dni_mies(rok, miesiac); ++day) {
-        const DayPlan plan = usual_plan(QDate(rok, miesiac, day));
+        const SalonDay plan = usual_plan(QDate(rok, miesiac, day));
         numbered(month, &FreeDay::d_01, day) = plan.type;
-        numbered(month, &FreeDay::od_01, day) = plan.opens;
-        numbered(month, &FreeDay::do_01, day) = plan.closes;
+        numbered(month, &FreeDay::od_01, day) = plan.hours.from;
+        numbered(month, &FreeDay::do_01, day) = plan.hours.to;
     }
     return db.app_bl(month);
 }

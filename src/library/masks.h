@@ -10,7 +10,7 @@
 namespace hrb::library {
 
 /// The account mask that stands for no mask at all.
-inline const QString any_account = u"???-????-??????"_s;
+inline const QString any_account = uR"(???-????-??????)"_s;
 
 /// Whether the first `length` characters are the mask's, in which "?" fits any. A short text is padded with blanks.
 bool por_kod(const QString& text, const QString& mask, int length);
@@ -31,7 +31,7 @@ bool test_zgod4(const QString& knt_akt, const AccountMasks& masks);
 /// Completes a partly typed account with its dashes and with zeros.
 QString fill_knt(const QString& account);
 
-/// The kind of a tyre's size mark: "1" for "195/65R15", "2" for "31x10.5 R", "3" for "31x9.5 R"; else empty.
+/// The kind of a size mark: "1" for "195/65R15", "2" for "31x10.5 R", "3" for "31x9.5 R"; else empty.
 QString typ_ozn(const QString& designation);
 
 /// The code of 17 or 10 characters between the first "#" and another; empty when there is none.
