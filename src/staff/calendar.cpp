@@ -87,6 +87,12 @@ std::vector<QDate> missing_months(Database& db, Period period)
 
 } // namespace
 
+int SalonDay::open_percent() const
+{
+    const int minutes = minute_of_day(hours.to).value_or(0) - minute_of_day(hours.from).value_or(0);
+    return type == day_type::working ? share_percent(std::max(minutes, 0), minutes_in_day).to_int() : 0;
+}
+
 SalonCalendar::SalonCalendar(Database& db, Period period)
 {
     const Sql months{"(rok, miesiac) BETWEEN (?, ?) AND (?, ?)", period.from.year(), period.from.month(),

@@ -22,6 +22,8 @@ struct SalonDay {
 
     /// Only such a day is closed to bookings; a holiday is not.
     [[nodiscard]] bool is_off() const { return type == day_type::off; }
+    /// The opening time as a share of 24 hours; 0 unless it is a working day. A blank hour counts as 00:00.
+    [[nodiscard]] int open_percent() const;
 
     friend bool operator==(const SalonDay&, const SalonDay&) = default;
 };

@@ -54,6 +54,13 @@ bool is_on_board(const Prac& employee)
     return employee.plan == flag::yes;
 }
 
+QString employee_status_text(const Prac& employee)
+{
+    if (is_archived(employee))
+        return u"archiwalny"_s;
+    return is_working(employee) ? u"AKTYWNY"_s : u"nieaktywny"_s;
+}
+
 QString listed_position(const Prac& employee)
 {
     return is_on_board(employee) ? employee.stanowisko.toUpper() : employee.stanowisko.toLower();
@@ -65,6 +72,19 @@ Prac register_employee(Workstation& ws)
     const Prac employee = ws.db.app_bl(Prac{.kod = ws.db.next_key(&Prac::kod), .data_zat = ws.clock.today()});
     transaction.commit();
     return employee;
+}
+
+Prac with_terms_of(Prac fresh, const Prac& model)
+{
+    fresh.grupa = model.grupa;
+    fresh.plan = model.plan;
+    fresh.zakres = model.zakres;
+    fresh.pr_t1 = model.pr_t1;
+    for (int group = 1; group <= employee_commission_groups; ++group)
+        numbered(fresh, &Prac::pr_u1, group) = numbered(model, &Prac::pr_u1, group);
+    for (int slot = 1; slot <= employee_warehouse_slots; ++slot)
+        numbered(fresh, &Prac::mag_1, slot) = numbered(model, &Prac::mag_1, slot);
+    return fresh;
 }
 
 int proposed_employee_code(Database& db)

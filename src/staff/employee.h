@@ -29,11 +29,17 @@ bool is_working(const Prac& employee);
 bool is_archived(const Prac& employee);
 /// A column of the booking board.
 bool is_on_board(const Prac& employee);
+/// "AKTYWNY", "nieaktywny" or "archiwalny".
+QString employee_status_text(const Prac& employee);
 /// The position in capitals for an employee on the board, in small letters for the others.
 QString listed_position(const Prac& employee);
 
 /// Appends an employee with nothing but today's hire date and a code that nobody ever had.
 Prac register_employee(Workstation& ws);
+
+/// `fresh` with the terms of work of `model`: the group, the place on the board, the scope, the commissions and the
+/// warehouses. Nothing personal is taken over.
+Prac with_terms_of(Prac fresh, const Prac& model);
 
 /// The code after the highest one. It is not reserved.
 int proposed_employee_code(Database& db);
