@@ -79,6 +79,20 @@ TEST_F(ModulesTest, EachModuleOpensOnceAndKeepsOthersFromExclusiveUse)
     EXPECT_TRUE(ExclusiveUse(*other));
 }
 
+TEST_F(ModulesTest, TheAttendanceRegisterOpensOnceAndWithoutALogin)
+{
+    modules.main_rejestr(nullptr);
+    const Window rejestr = driver.window("rej_czas");
+    rejestr.find("bt_end")->setFocus();
+    modules.main_rejestr(nullptr);
+    EXPECT_EQ(rejestr.focused(), u"bt_in"_s);
+    EXPECT_FALSE(ExclusiveUse(*other_workstation()));
+
+    modules.close_all();
+    EXPECT_FALSE(rejestr.is_open());
+    EXPECT_EQ(sign_in_log(), QString());
+}
+
 TEST_F(ModulesTest, NothingOpensWithoutALoginOrOnTablesOfAnotherVersion)
 {
     driver.expect_dialog("get_user");

@@ -5,6 +5,7 @@
 #include "shell/open_all.h"
 #include "shell/ui/cash_desk_window.h"
 #include "shell/ui/salon_window.h"
+#include "staff/ui/attendance_window.h"
 #include "users/sign_in_log.h"
 #include "users/ui/login_dialog.h"
 #include "widgets/boxes.h"
@@ -61,11 +62,15 @@ void Modules::main_kasa(QWidget* parent)
 
 void Modules::main_rejestr(QWidget* parent)
 {
-    // TODO(wire): when rjc_obj is open, bring it forward with the focus on bt_in
+    if (RejCzas* rejestr = rjc_obj.get()) {
+        rejestr->come_forward();
+        return;
+    }
     if (!passes_version_gate(parent))
         return;
+    reopen_container();
     open_tables(parent);
-    // TODO(wire): rjc_obj.open(ws_), a window that holds a Presence; close it in close_all
+    rjc_obj.open(ws_);
 }
 
 bool Modules::is_working() const
@@ -75,6 +80,7 @@ bool Modules::is_working() const
 
 void Modules::close_all()
 {
+    rjc_obj.close();
     kas_obj.close();
     hrb_obj.close();
 }
@@ -101,9 +107,7 @@ bool Modules::admits_user(QWidget* parent)
 {
     if (!passes_version_gate(parent))
         return false;
-    // While no module was open, another workstation may have replaced the container by a repaired one.
-    if (!is_working())
-        open_dbc(ws_);
+    reopen_container();
 
     const User at_work = *ws_.user;
     if (get_user(parent, ws_))
@@ -112,6 +116,13 @@ bool Modules::admits_user(QWidget* parent)
     if (is_working())
         ws_.user.set(at_work);
     return false;
+}
+
+void Modules::reopen_container()
+{
+    // While no module was open, another workstation may have replaced the container by a repaired one.
+    if (!is_working())
+        open_dbc(ws_);
 }
 
 void Modules::open_tables(QWidget* parent)

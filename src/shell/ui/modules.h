@@ -5,6 +5,7 @@
 namespace hrb {
 
 class Kasa;
+class RejCzas;
 class Salon;
 class Workstation;
 
@@ -28,11 +29,13 @@ public:
 private:
     bool passes_version_gate(QWidget* parent);
     bool admits_user(QWidget* parent);
+    void reopen_container();
     void open_tables(QWidget* parent);
 
     Workstation& ws_;
     SingleWindow<Salon> hrb_obj;
     SingleWindow<Kasa> kas_obj;
+    SingleWindow<RejCzas> rjc_obj;
 };
 
 } // namespace hrb

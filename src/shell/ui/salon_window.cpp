@@ -1,6 +1,7 @@
 #include "shell/ui/salon_window.h"
 
 #include "clients/ui/clients_page.h"
+#include "staff/ui/employees_page.h"
 #include "users/sign_in_log.h"
 
 namespace hrb {
@@ -15,7 +16,7 @@ void Salon::add_pages()
 
     add_page<BlankPage>(u"Magazyn"_s); // TODO(wire): the goods page
 
-    add_page<BlankPage>(u"Pracownicy"_s); // TODO(wire): the employees page
+    add_page<EmployeesPage>(u"Pracownicy"_s);
 
     add_page<BlankPage>(u"Usługi"_s); // TODO(wire): the services page
 
