@@ -14,6 +14,7 @@ namespace hrb {
 namespace {
 
 constexpr int first_year = 1958;
+constexpr int width_for_31_days = 1300;
 
 class KartyPracy : public MalyForm {
 public:
@@ -85,7 +86,7 @@ void KartyPracy::set_up_lists()
 
     const auto month_name = [](const WorkedMonth& month) { return mies(month.miesiac); };
     set_font(grid_karta, 11, false);
-    grid_karta->column(u"Miesiąc"_s, month_name, 12);
+    grid_karta->column(u"Miesiąc"_s, month_name, 13);
     for (int day = 1; day <= 31; ++day) {
         const auto hours = [day](const WorkedMonth& month) { return month.days.at(day - 1); };
         grid_karta->column(strzero(day, 2), hours, 3).decimals(1).text_colour([hours](const WorkedMonth& month) {
@@ -131,7 +132,7 @@ void KartyPracy::make_room_for_card()
 {
     layout()->activate();
     const QRect room = screen()->availableGeometry() - QMargins(4, 30, 4, 4);
-    QRect place({}, size().expandedTo(sizeHint()).boundedTo(room.size()));
+    QRect place({}, size().expandedTo({width_for_31_days, sizeHint().height()}).boundedTo(room.size()));
     if (place.size() == size())
         return;
     place.moveCenter(room.center());
