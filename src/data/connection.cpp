@@ -88,6 +88,12 @@ int polish_collation(void*, int size_a, const void* a, int size_b, const void* b
     return compare_polish({static_cast<const char16_t*>(a), size_a / 2}, {static_cast<const char16_t*>(b), size_b / 2});
 }
 
+bool writes(const Sql& sql)
+{
+    return std::ranges::any_of(std::array{"BEGIN", "INSERT", "UPDATE", "DELETE"},
+                               [&](const char* verb) { return sql.text.starts_with(verb); });
+}
+
 void bind(SQLite::Statement& statement, const Sql& sql)
 {
     if (std::ssize(sql.values) != statement.getBindParameterCount())
@@ -224,6 +230,7 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
     // After some errors SQLite rolls back by itself; what follows must not be written piece by piece.
     if (state_->transactions > 0 && !in_transaction())
         throw Failure(Failure::Kind::other, file_, u"Operacja została przerwana i nic nie zapisano."_s);
+    write_undone_ = writes(sql); // until it has succeeded
     if (on_statement)
         on_statement(sql);
 
@@ -238,6 +245,7 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
         while (statement->executeStep())
             if (each)
                 each(Record(*statement));
+        write_undone_ = false;
     } catch (const SQLite::Exception& error) {
         const bool second_refused = (error.getErrorCode() & 0xFF) == SQLITE_READONLY &&
                                     sqlite3_db_readonly(state_->sqlite.getHandle(), "second") == 1;
@@ -300,6 +308,7 @@ Transaction::~Transaction()
     if (committed_ || !connection_.is_open())
         return;
     connection_.abandon(nested_ ? "ROLLBACK TO step; RELEASE step" : "ROLLBACK");
+    connection_.write_undone_ = std::uncaught_exceptions() > 0;
     --connection_.state_->transactions;
 }
 

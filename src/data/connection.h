@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace hrb {
 
@@ -41,6 +42,10 @@ public:
     /// True when no transaction or statement is under way, as must be the case while a person thinks.
     [[nodiscard]] bool is_idle() const;
 
+    /// Whether the failure just thrown undid a write, as opposed to striking a read or coming after the commit.
+    /// Answers true once.
+    bool take_write_undone() { return std::exchange(write_undone_, false); }
+
     /// How long a statement waits for another workstation before it fails as busy.
     std::chrono::milliseconds patience{5000};
     /// Told of each statement before it runs: the benchmark counts them, and tests make one fail.
@@ -56,6 +61,7 @@ private:
     QString file_;
     std::unique_ptr<State> state_;
     qint64 version_ = 0;
+    bool write_undone_ = false;
 };
 
 /// One user action. It holds off every other writer, and is rolled back unless committed.

@@ -82,6 +82,16 @@ void open_dbc(Workstation& ws)
     ws.db.open(container_file(ws.sys_dir));
 }
 
+void reopen_dbc(Workstation& ws)
+{
+    const bool had_second = ws.db.has_second();
+    auto close_on_failure = qScopeGuard([&] { ws.db.close(); });
+    open_dbc(ws);
+    if (had_second)
+        ws.attach_second_folder();
+    close_on_failure.dismiss();
+}
+
 void prepare_container(Workstation& ws, const Progress& progress)
 {
     if (has_container(ws.sys_dir))

@@ -17,6 +17,10 @@ QString second_folder(const Workstation& ws);
 /// Opens `ws.db` on the data folder's container, afresh when it is open already. Throws when there is none.
 void open_dbc(Workstation& ws);
 
+/// The same under open windows, which keep the second folder. When that fails `ws.db` is left closed, so that nothing
+/// meant for the second folder goes into our own tables.
+void reopen_dbc(Workstation& ws);
+
 /// The start-up's check: creates a missing container, or else reindexes when the marker inde.hrb asks for it; then
 /// `open_dbc`. While another workstation has a module open the marker is left for a later start.
 void prepare_container(Workstation& ws, const Progress& progress = no_progress);

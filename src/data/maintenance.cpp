@@ -104,19 +104,32 @@ bool reindex(Connection& container, const Progress& progress)
     return complete;
 }
 
-QStringList find_damage(Connection& container)
+bool meets_no_damage(const std::function<void()>& work)
 {
-    QStringList findings;
     try {
-        container.query(Sql::trusted("PRAGMA main.integrity_check"),
-                        [&](const Record& finding) { findings.append(finding.text(0)); });
+        work();
+        return true;
     } catch (const Failure& failure) {
         if (failure.kind != Failure::Kind::damaged)
             throw;
-        findings.append(failure.detail());
+        return false;
     }
+}
+
+QStringList find_damage(Connection& container)
+{
+    QStringList findings;
+    const Sql check = Sql::trusted("PRAGMA main.integrity_check");
+    if (!meets_no_damage([&] { container.query(check, [&](const Record& row) { findings.append(row.text(0)); }); }))
+        findings.append(u"Uszkodzenie nie pozwala dokończyć kontroli."_s);
     findings.removeAll(u"ok"_s);
     return findings;
+}
+
+bool is_sound(const QString& file)
+{
+    Connection container;
+    return meets_no_damage([&] { container.open(file); }) && find_damage(container).isEmpty();
 }
 
 bool validate(Connection& container)

@@ -24,8 +24,14 @@ void inde_dbf(Connection& container, TagWork work, const Progress& progress = no
 /// Rebuilds the contents of every tag. False when a table is missing.
 bool reindex(Connection& container, const Progress& progress = no_progress);
 
+/// Runs `work`; false when damage stopped it. Any other failure, such as that of the disk or the network, is thrown.
+bool meets_no_damage(const std::function<void()>& work);
+
 /// What is wrong with the container's pages and indexes; empty when it is sound.
 QStringList find_damage(Connection& container);
+
+/// Whether a container can be opened and shows no damage.
+bool is_sound(const QString& file);
 
 /// Writes what `find_damage` finds to err.txt beside the container. True when it is sound.
 bool validate(Connection& container);

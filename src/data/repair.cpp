@@ -2,6 +2,7 @@
 
 #include "data/container.h"
 #include "data/exclusive_use.h"
+#include "data/maintenance.h"
 #include "data/table_copy.h"
 #include "data/workstation.h"
 
@@ -15,33 +16,20 @@ constexpr const char* damaged_schema = "damaged";
 /// How far to look for readable rows when the record count itself is lost.
 constexpr Recno highest_likely_recno = 100'000'000;
 
-/// Runs `read`; false when it met damage. A failing disk or network is no damage to pass over, and is thrown.
-bool is_readable(const std::function<void()>& read)
-{
-    try {
-        read();
-        return true;
-    } catch (const Failure& failure) {
-        if (failure.kind != Failure::Kind::damaged)
-            throw;
-        return false;
-    }
-}
-
 /// Saves the readable rows of one table.
 class Salvage {
 public:
     Salvage(const StoredTable& source, Connection& draft, const Table& table)
         : source_(source), filler_(draft, table, table.name, source.column_names())
     {
-        is_readable([&] { record_count_ = source_.record_count(); });
+        meets_no_damage([&] { record_count_ = source_.record_count(); });
     }
 
     /// False when some rows were lost.
     bool run()
     {
         const Recno last = record_count_ > 0 ? record_count_ : highest_likely_recno;
-        for (qint64 misses = 0; !is_readable([&] { read_on(); });) {
+        for (qint64 misses = 0; !meets_no_damage([&] { read_on(); });) {
             whole_ = false;
             // Record by record past a bad page; in growing strides through a large ruin.
             misses = std::exchange(saved_at_last_miss_, saved_) == saved_ ? misses + 1 : 0;
@@ -88,28 +76,26 @@ private:
     bool whole_ = true;
 };
 
-std::vector<TableLoss> copy_what_is_readable(const QString& file, Connection& draft)
+std::vector<TableLoss> copy_what_meets_no_damage(const QString& file, Connection& draft)
 {
     // Attached like this, a file is read even when it is cut short or a part of its table list is garbled.
     Connection reader;
     reader.open(u":memory:"_s);
     reader.execute(Sql::trusted("PRAGMA writable_schema = ON"));
-    is_readable([&] { reader.execute(Sql::trusted(std::string("ATTACH ? AS ") + damaged_schema, {file})); });
+    const Sql attach = Sql::trusted(std::string("ATTACH ? AS ") + damaged_schema, {file});
+    const bool attached = meets_no_damage([&] { reader.execute(attach); });
 
     std::vector<TableLoss> losses;
     bool found_a_table = false;
-    if (reader.number(Sql::trusted("SELECT COUNT(*) FROM pragma_database_list WHERE name = ?",
-                                   {name_text(damaged_schema)})) != 0) {
-        for (const Table* table : container_tables()) {
-            std::optional<StoredTable> source;
-            if (!is_readable([&] { source.emplace(reader, *table, damaged_schema); }) || !source->exists()) {
-                losses.push_back({name_text(table->name)});
-                continue;
-            }
-            found_a_table = true;
-            if (Salvage salvage(*source, draft, *table); !salvage.run())
-                losses.push_back({name_text(table->name), salvage.rows_saved()});
+    for (const Table* table : container_tables()) {
+        std::optional<StoredTable> source;
+        if (!attached || !meets_no_damage([&] { source.emplace(reader, *table, damaged_schema); }) || !source->exists()) {
+            losses.push_back({name_text(table->name)});
+            continue;
         }
+        found_a_table = true;
+        if (Salvage salvage(*source, draft, *table); !salvage.run())
+            losses.push_back({name_text(table->name), salvage.rows_saved()});
     }
     if (!found_a_table)
         throw Failure(Failure::Kind::other, file,
@@ -137,7 +123,7 @@ Repair repair_container(Workstation& ws, const Progress& progress)
     Repair repair{free_backup_name(ws)};
     const auto fill = [&](Connection& draft) {
         progress(u"C Z E K A J . . . trwa synchronizacja danych"_s);
-        repair.losses = copy_what_is_readable(file, draft);
+        repair.losses = copy_what_meets_no_damage(file, draft);
         // Copied, not moved: a start that found no container would create an empty one.
         if (!QFile::copy(file, repair.backup))
             throw Failure(Failure::Kind::other, repair.backup,
@@ -145,16 +131,8 @@ Repair repair_container(Workstation& ws, const Progress& progress)
     };
 
     // Windows does not replace a file that is open.
-    const bool was_open = ws.db.is_open();
-    const bool had_second = ws.db.has_second();
     ws.db.close();
-    try {
-        build_container(ws.sys_dir, fill, progress);
-    } catch (const Failure&) {
-        if (was_open && is_readable([&] { open_dbc(ws); }) && had_second)
-            ws.attach_second_folder();
-        throw;
-    }
+    build_container(ws.sys_dir, fill, progress);
     return repair;
 }
 

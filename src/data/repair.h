@@ -21,7 +21,7 @@ struct Repair {
 /// Copies what can be read of the data folder's container into a new one, which takes its place; rows keep their
 /// numbers. It needs exclusive use, and leaves `ws.db` closed.
 ///
-/// When it throws, as it does when no table can be read, the container and `ws.db` are as they were.
+/// When it throws, as it does when no table can be read, the container stays as it was.
 Repair repair_container(Workstation& ws, const Progress& progress = no_progress);
 
 } // namespace hrb

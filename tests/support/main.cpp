@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "support/child_process.h"
 #include "widgets/application.h"
 
 #include <QTemporaryFile>
@@ -7,6 +8,9 @@
 int main(int argc, char** argv)
 {
     using namespace hrb;
+
+    if (const std::optional<int> exit_code = run_as_child(argc, argv))
+        return *exit_code;
 
     // The smallest screen on which every window must be usable.
     QTemporaryFile screen;

@@ -1,0 +1,194 @@
+#include "data/container.h"
+#include "data/exclusive_use.h"
+#include "data/maintenance.h"
+#include "data/repair.h"
+#include "platform/files.h"
+#include "support/damage.h"
+#include "support/failures.h"
+#include "support/programs.h"
+#include "support/salon.h"
+
+namespace hrb {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Container : public SalonTest {
+protected:
+    void sql(const char* statement) { ws.db.execute(Sql::trusted(statement)); }
+
+    QString indexes()
+    {
+        return output_of(u"sqlite3"_s,
+                         {ws.db.file(), u"SELECT sql FROM sqlite_master WHERE type = 'index' ORDER BY name"_s});
+    }
+
+    void add_clients(int count)
+    {
+        Transaction transaction(ws.db);
+        for (int kod = 1; kod <= count; ++kod)
+            add(Klienci{.kod = kod, .nazwa = u"KLIENT %1"_s.arg(kod)});
+        transaction.commit();
+    }
+
+    /// A data folder without a container, whose klienci.dbf has a living client between two deleted ones.
+    QString folder_with_dbase_clients(const QString& discount)
+    {
+        const QString folder = home.filePath(u"stare"_s);
+        make_folder(folder);
+        python(uR"(
+import dbf, datetime
+t = dbf.Table(sys.argv[1], 'obce C(3); rabat N(12,4); nazwa C(30); kod N(6,0); inf_dod M; data_ur D; time_rej D; dni C(5)',
+              dbf_type='fp', codepage='cp1250')
+t.open(dbf.READ_WRITE)
+for kod in (1, 2, 3):
+    t.append(('x', float(sys.argv[2]), 'ŻÓŁKIEWSKA-BRZĘCZYK', kod, 'uczulona\r\nna hennę',
+              datetime.date(1980, 2, 29), datetime.date(2020, 1, 2), ' 14'))
+dbf.delete(t[0]); dbf.delete(t[2])
+t.close())"_s,
+               {folder + u"/klienci.dbf"_s, discount});
+        return folder;
+    }
+};
+
+TEST_F(Container, CreationTakesInTheFoldersDbaseFiles)
+{
+    Workstation fresh(folder_with_dbase_clients(u"12.3456"_s));
+    const QByteArray file_before = read_file(fresh.path(u"klienci.dbf"));
+    prepare_container(fresh);
+
+    ASSERT_EQ(fresh.db.count<Klienci>(), 1);
+    const Klienci client = fresh.db.at<Klienci>(2).value();
+    EXPECT_EQ(client.nazwa, u"ŻÓŁKIEWSKA-BRZĘ"_s);
+    EXPECT_EQ(client.rabat, 12.346_d);
+    EXPECT_EQ(client.inf_dod, u"uczulona\r\nna hennę"_s);
+    EXPECT_EQ(client.data_ur, QDate(1980, 2, 29));
+    EXPECT_EQ(client.time_rej, Moment(QDate(2020, 1, 2)));
+    EXPECT_EQ(client.dni, 14);
+    EXPECT_EQ(fresh.db.app_bl(Klienci{}).recno, 4);
+    EXPECT_EQ(read_file(fresh.path(u"klienci.dbf")), file_before);
+}
+
+TEST_F(Container, AFileThatCannotBeTakenInStopsTheCreationWithItsName)
+{
+    Workstation fresh(folder_with_dbase_clients(u"123456"_s));
+    const auto create = [&] { prepare_container(fresh); };
+    EXPECT_THAT(create, testing::ThrowsMessage<Failure>(HasSubstr("klienci.dbf, rekord 2")));
+    replace_file(fresh.path(u"KODY.DBF"), "ala ma kota");
+    EXPECT_THAT(create, testing::ThrowsMessage<Failure>(HasSubstr("KODY.DBF")));
+    EXPECT_THAT(QDir(fresh.sys_dir).entryList({u"HRB.sqlite*"_s}), IsEmpty());
+}
+
+TEST_F(Container, TheReindexMarkerWaitsUntilNobodyElseWorks)
+{
+    QStringList shown;
+    const Progress note = [&](const QString& text) { shown.append(text); };
+    request_reindex(ws);
+    {
+        const auto other = other_workstation();
+        const Presence theirs(*other);
+        prepare_container(ws, note);
+        EXPECT_THAT(shown, IsEmpty());
+    }
+    sql("DROP TABLE STREFY");
+    prepare_container(ws, note);
+    EXPECT_THAT(shown, testing::Contains(u"   69.  KATS - reindeksacja pliku"_s));
+    EXPECT_FALSE(QFile::exists(ws.path(u"inde.hrb")));
+}
+
+TEST_F(Container, VerificationBringsTablesAndTagsToTheirDefinitions)
+{
+    const QString defined_indexes = indexes();
+    add_clients(3);
+    sql("DELETE FROM KLIENCI WHERE kod <> 2");
+    sql("ALTER TABLE KLIENCI RENAME COLUMN imie TO imiona"); // the same record length
+    sql("ALTER TABLE KLIENCI DROP COLUMN rabat");
+    sql("ALTER TABLE KLIENCI ADD COLUMN rabat INTEGER(5,1) DEFAULT 125");
+    ws.db.remove(add(Zrodla{}));
+    sql("ALTER TABLE ZRODLA ADD COLUMN obce TEXT");
+    sql("DROP TABLE KATS");
+    sql("DROP INDEX zlec5");
+    sql("CREATE INDEX zlec5 ON ZLECENIA (status)");
+
+    EXPECT_THAT(verify_structures(ws.db), IsEmpty());
+    const Klienci client = only<Klienci>();
+    EXPECT_EQ(client.recno, 2);
+    EXPECT_EQ(client.nazwa, u"KLIENT 2"_s);
+    EXPECT_EQ(client.rabat, 12.5_d);
+    EXPECT_EQ(add(Klienci{}).recno, 4);
+    EXPECT_EQ(add(Zrodla{}).recno, 2);
+    EXPECT_EQ(indexes(), defined_indexes);
+    EXPECT_TRUE(QFile::exists(ws.path(u"err.txt")));
+
+    QStringList shown;
+    EXPECT_THAT(test_dbf(ws.db, [&](const QString& text) { shown.append(text); }), IsEmpty());
+    EXPECT_THAT(shown.filter(u"Konwersja"_s), IsEmpty());
+}
+
+TEST_F(Container, AConversionThatFailsLeavesItsTableAsItWas)
+{
+    add_clients(2);
+    sql("ALTER TABLE KLIENCI DROP COLUMN rabat");
+    expect_all_or_nothing([&] { test_dbf2(ws.db, Klienci::table()); });
+}
+
+TEST_F(Container, RepairSavesEveryReadableRowAndKeepsTheDamagedFile)
+{
+    add_clients(500);
+    add(Zlecenia{.zlecenie = 7});
+    sql("DELETE FROM KLIENCI WHERE kod = 500");
+    const qint64 rows_on_the_page = ws.db.number(Sql::trusted(
+        "SELECT ncell FROM dbstat WHERE name = 'KLIENCI' AND pagetype = 'leaf' ORDER BY path LIMIT 1 OFFSET 3"));
+    ruin_page(ws.db, u"KLIENCI"_s, 3);
+    ruin_page(ws.db, u"zlec1"_s, 0);
+    EXPECT_EQ(failure_of([&] { std::ignore = verify_structures(ws.db); }), Failure::Kind::damaged);
+    const QByteArray damaged = read_file(ws.db.file());
+    ws.clock.set(Moment(today, QTime(10, 20, 34)));
+    replace_file(ws.path(u"HRB_7234.sqlite"), "an earlier backup");
+
+    const Repair repair = repair_container(ws);
+    EXPECT_EQ(repair.backup, ws.path(u"HRB_7235.sqlite"));
+    EXPECT_TRUE(read_file(repair.backup) == damaged);
+    ASSERT_EQ(repair.losses.size(), 1U);
+    EXPECT_EQ(repair.losses[0].table, u"KLIENCI"_s);
+    EXPECT_EQ(repair.losses[0].rows_saved, 499 - rows_on_the_page);
+
+    open_dbc(ws);
+    EXPECT_THAT(find_damage(ws.db), IsEmpty());
+    EXPECT_EQ(ws.db.count<Klienci>({"WHERE kod = recno"}), 499 - rows_on_the_page);
+    EXPECT_EQ(ws.db.record_count<Klienci>(), 500);
+    EXPECT_EQ(only<Zlecenia>().zlecenie, 7);
+}
+
+TEST_F(Container, RepairReadsAFileCutShortButNeverReplacesOneItCannotReadAtAll)
+{
+    add_clients(500);
+    const QString file = ws.db.file();
+    ws.db.close();
+    QFile::resize(file, QFileInfo(file).size() - 20'000);
+    EXPECT_FALSE(is_sound(file));
+    repair_container(ws);
+    open_dbc(ws);
+    EXPECT_GT(ws.db.count<Klienci>(), 300);
+
+    const QByteArray noise(10'000, 'x');
+    replace_file(file, noise);
+    EXPECT_THROW(repair_container(ws), Failure);
+    EXPECT_TRUE(read_file(file) == noise);
+}
+
+TEST_F(Container, ASecondFolderThatCannotBeReachedDoesNotSendOpenWindowsToOurOwnTables)
+{
+    ws.desk.std_pth_ktr = home.filePath(u"wspólne"_s);
+    make_data_folder(ws.desk.std_pth_ktr);
+    ws.attach_second_folder();
+    add_clients(1);
+
+    ws.desk.std_pth_ktr = home.filePath(u"odłączony"_s);
+    EXPECT_THROW(ws.attach_second_folder(), Failure);
+    EXPECT_EQ(ws.db.count<Klienci>(), 1);
+}
+
+} // namespace
+} // namespace hrb

@@ -1,0 +1,125 @@
+#include "support/child_process.h"
+
+#include "base/text.h"
+#include "support/printers.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+namespace hrb {
+
+namespace {
+
+constexpr std::string_view child_option = "--child";
+/// Only a child that hangs comes near it.
+constexpr int longest_wait_ms = 240'000;
+const QString ready = u"ready"_s;
+
+std::map<QString, const ChildProgram*>& programs()
+{
+    static std::map<QString, const ChildProgram*> by_name;
+    return by_name;
+}
+
+} // namespace
+
+ChildProgram::ChildProgram(const char* name, Body body) : name(QString::fromUtf8(name)), body(std::move(body))
+{
+    programs().emplace(this->name, this);
+}
+
+void tell_parent(const QString& line)
+{
+    std::cout << line.toStdString() << std::endl;
+}
+
+void wait_for_parent()
+{
+    tell_parent(ready);
+    if (std::string line; !std::getline(std::cin, line))
+        std::_Exit(EXIT_FAILURE);
+}
+
+ChildProcess::ChildProcess(const ChildProgram& program, const QStringList& arguments)
+{
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QCoreApplication::applicationFilePath(),
+                   QStringList{QString::fromLatin1(child_option.data()), program.name} + arguments);
+    EXPECT_TRUE(process_.waitForStarted(longest_wait_ms)) << process_.errorString();
+}
+
+ChildProcess::~ChildProcess()
+{
+    kill();
+}
+
+QString ChildProcess::next_line()
+{
+    while (!process_.canReadLine() && process_.waitForReadyRead(longest_wait_ms)) {
+    }
+    return QString::fromUtf8(process_.readLine()).trimmed();
+}
+
+void ChildProcess::await_ready()
+{
+    EXPECT_EQ(next_line(), ready);
+}
+
+void ChildProcess::proceed()
+{
+    process_.write("\n");
+    process_.waitForBytesWritten(longest_wait_ms);
+}
+
+QStringList ChildProcess::finish()
+{
+    EXPECT_FALSE(was_killed());
+    return QString::fromUtf8(process_.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool ChildProcess::was_killed()
+{
+    process_.waitForFinished(longest_wait_ms);
+    EXPECT_EQ(process_.state(), QProcess::NotRunning) << "the child hangs";
+    if (process_.exitStatus() == QProcess::CrashExit)
+        return true;
+    EXPECT_EQ(process_.exitCode(), 0) << "the child failed";
+    return false;
+}
+
+void ChildProcess::kill()
+{
+    process_.kill();
+    process_.waitForFinished(longest_wait_ms);
+}
+
+std::vector<std::unique_ptr<ChildProcess>> start_together(int count, const ChildProgram& program,
+                                                          const QStringList& arguments)
+{
+    std::vector<std::unique_ptr<ChildProcess>> children;
+    for (int number = 0; number < count; ++number)
+        children.push_back(std::make_unique<ChildProcess>(program, arguments + QStringList{QString::number(number)}));
+    for (const auto& child : children)
+        child->await_ready();
+    for (const auto& child : children)
+        child->proceed();
+    return children;
+}
+
+std::optional<int> run_as_child(int argc, char** argv)
+{
+    if (argc < 3 || argv[1] != child_option)
+        return std::nullopt;
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    try {
+        programs().at(arguments[2])->body(arguments.mid(3));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << argv[2] << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace hrb
