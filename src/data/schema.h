@@ -13,8 +13,9 @@ std::string declared_type(const Field& field);
 Sql create_table_sql(const Table& table, std::string_view name);
 
 /// Clients with a phone number that lacks its normalised copy: next to none, however many clients there are.
+/// The plus signs keep SQLite from searching the phone indexes instead, through everyone who has no phone.
 inline constexpr Tag klienci_bez_0{"klienci_bez_0", "kod",
-                                   "(komorka <> '' AND komorka_0 = '') OR (telefon <> '' AND telefon_0 = '')"};
+                                   "(komorka <> '' AND +komorka_0 = '') OR (telefon <> '' AND +telefon_0 = '')"};
 
 /// A table's tags, followed by the further indexes that keep everyday look-ups quick.
 std::vector<Tag> indexes_of(const Table& table);

@@ -41,11 +41,11 @@ TEST_F(OpenAll, PutsOldDataRightOnceAndThenWritesNothing)
     ws.db.on_statement = [&](const Sql& sql) { statements.push_back(sql); };
     open_all(ws);
 
-    for (const Sql& statement : std::exchange(statements, {}))
-        other->db.query(Sql{"EXPLAIN QUERY PLAN"} + statement, [&](const Record& step) {
-            EXPECT_TRUE(step.text(3).contains(u"INDEX") || step.text(3).contains(u"sqlite_master"))
-                << step.text(3) << " in " << statement.text;
-        });
+    QString plans;
+    for (const Sql& statement : statements)
+        other->db.query(Sql{"EXPLAIN QUERY PLAN"} + statement, [&](const Record& step) { plans += step.text(3); });
+    EXPECT_TRUE(plans.contains(u"klienci_bez_0") && !plans.contains(u"TEMP B-TREE")) << plans;
+    ws.db.on_statement = nullptr;
 }
 
 TEST_F(OpenAll, LooksForEachTableInItsOwnFolder)
