@@ -34,12 +34,22 @@ void convert(Connection& container, const Table& table, const StoredTable& old)
     container.execute(about("ALTER TABLE", converted) + Sql{"RENAME TO"} + Sql::trusted(table.name));
 }
 
-void tell_of_tag(const Connection& container, const Table& table, const Tag& tag, TagWork work,
-                 const Progress& progress)
+/// Creates or erases one tag.
+void kontrola(Connection& container, const Table& table, const Tag& tag, TagWork work, const Progress& progress)
 {
+    const QString zbior = name_text(table.name).toLower();
+    const QString kolej = name_text(tag.name);
     const QString doing = work == TagWork::create ? u"  Testowanie systemu... S O R TO W A N I E... ("_s
                                                   : u"  Testowanie systemu... C Z Y S Z C Z E N I E... ("_s;
-    progress(name_text(table.name).toLower() + u' ' + name_text(tag.name) + doing + folder_of(container) + u')');
+    progress(zbior + u' ' + kolej + doing + folder_of(container) + u')');
+    try {
+        container.execute(work == TagWork::create ? create_index_sql(table, tag)
+                                                  : about("DROP INDEX IF EXISTS", index_name(tag)));
+    } catch (const Failure& failure) {
+        const QString not_built =
+            u"HRB - Plik: (%1 - %2) nie został przeindeksowany - spróbuj ponownie"_s.arg(zbior, kolej);
+        throw Failure(failure.kind, failure.subject, failure.detail() + u'\n' + not_built, failure.where);
+    }
 }
 
 } // namespace
@@ -82,11 +92,8 @@ void inde_dbf(Connection& container, TagWork work, const Progress& progress)
     for (const Table* table : container_tables()) {
         if (!StoredTable(container, *table).is_as_defined())
             continue;
-        for (const Tag& tag : indexes_of(*table)) {
-            tell_of_tag(container, *table, tag, work, progress);
-            container.execute(work == TagWork::create ? create_index_sql(*table, tag)
-                                                      : about("DROP INDEX IF EXISTS", index_name(tag)));
-        }
+        for (const Tag& tag : indexes_of(*table))
+            kontrola(container, *table, tag, work, progress);
     }
     transaction.commit();
 }

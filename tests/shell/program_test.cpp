@@ -70,11 +70,26 @@ TEST_F(StartUpTest, UnreadableDeskSettingsEndTheStartButOthersAreOnlyReported)
     prepare_data_folder();
     replace_file(data_folder + u"/GAB.MEM"_s, "{");
     EXPECT_TRUE(Program(home.path(), [] {}).start());
-    EXPECT_EQ(driver.take_errors().size(), 1);
+    EXPECT_EQ(driver.take_messages().size(), 1);
 
     replace_file(data_folder + u"/STD.MEM"_s, "{");
     EXPECT_FALSE(program.start());
-    EXPECT_EQ(driver.take_errors().size(), 2);
+    EXPECT_EQ(driver.take_messages().size(), 2);
+}
+
+TEST_F(StartUpTest, ADamagedContainerEndsTheStartAndAMaintenanceOptionEndsTheProgram)
+{
+    prepare_data_folder();
+    replace_file(container_file(data_folder), QByteArray(5000, 'x'));
+    driver.answer(Answer::no);
+    EXPECT_FALSE(Program(home.path(), [] {}).start());
+    EXPECT_EQ(driver.last_title(), u"Zamykanie po awarii..."_s);
+
+    QFile::remove(container_file(data_folder));
+    ASSERT_TRUE(program.start());
+    choose(u"Struktura baz danych"_s);
+    EXPECT_TRUE(has_file(u"err.txt"_s));
+    EXPECT_TRUE(has_quit);
 }
 
 TEST_F(StartUpTest, StopSignalCountsDownEndsTheProgramAndKeepsOthersOut)

@@ -34,19 +34,23 @@ QString working_caption(const InstallationSettings& company)
 
 } // namespace
 
-Program::Program(const QString& cur_dir, Action quit) : start_folder_(cur_dir), quit_(std::move(quit)) {}
+Program::Program(const QString& cur_dir, Action quit)
+    : start_folder_(cur_dir), quit_(std::move(quit)), outer_error_handler_(application().error_handler)
+{
+}
 
 Program::~Program()
 {
     QUIT_FUN();
     application().storage_is_idle = [] { return true; };
+    application().error_handler = outer_error_handler_;
 }
 
 bool Program::start()
 {
     bool started = false;
     guarded(nullptr, [&] { started = start_up(); });
-    return started;
+    return started && !ending_;
 }
 
 bool Program::start_up()
@@ -58,6 +62,9 @@ bool Program::start_up()
     QDir::setCurrent(*sys_dir);
     ws_.emplace(*sys_dir);
     application().storage_is_idle = [this] { return !ws_->db.is_open() || ws_->db.is_idle(); };
+    application().error_handler = [this](const std::exception& error, QWidget* parent) {
+        follow(P_ErrHandle(*ws_, error, parent));
+    };
 
     // Before any file is touched: the break may be for work on those very files.
     stop_sys_.emplace(*ws_, quit_);
@@ -142,6 +149,19 @@ void Program::administer_users()
 {
     SYS_KODY(&*strip_, *ws_);
     strip_->setWindowTitle(working_caption(ws_->installation));
+}
+
+void Program::maintain(Upkeep option)
+{
+    follow(CHECK_SYS(*ws_, &*strip_, option, modules_->is_working()));
+}
+
+void Program::follow(Afterwards afterwards)
+{
+    if (afterwards == Afterwards::end_program) {
+        ending_ = true; // during the start-up there is no event loop to quit yet
+        quit_();
+    }
 }
 
 void Program::koniec_pracy()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/start_folder.h"
+#include "shell/ui/maintenance_options.h"
 #include "shell/ui/menu_strip.h"
 #include "shell/ui/modules.h"
 #include "shell/ui/router.h"
@@ -38,10 +39,15 @@ private:
 
     void SYS_INFO();
     void administer_users();
+    void maintain(Upkeep option);
     void koniec_pracy();
+    void follow(Afterwards afterwards);
 
     StartFolder start_folder_;
     Action quit_;
+    bool ending_ = false;
+    /// The one that was in force before ours, which needs a workstation.
+    std::function<void(const std::exception&, QWidget*)> outer_error_handler_;
     // In this order, so that each one outlives those that use it.
     std::optional<Workstation> ws_;
     std::optional<MenuStrip> strip_;

@@ -1,6 +1,7 @@
 #include "shell/ui/program.h"
 
 #include "shell/program_title.h"
+#include "shell/ui/console.h"
 
 namespace hrb {
 
@@ -45,10 +46,10 @@ void Program::add_tools_menu()
 
 void Program::add_structure_menu(Menu structure)
 {
-    structure.add({u"&Pliki indeksowe"_s, Qt::Key_P}, [] {});          // TODO(wire): CHECK_SYS 1
-    structure.add({u"&Struktura baz danych"_s}, [] {});                // TODO(wire): CHECK_SYS 2
-    structure.add({u"Porządkowanie  po &awarii"_s, Qt::Key_A}, [] {}); // TODO(wire): CHECK_SYS 3
-    structure.add({u"Wiersz  pole&cenia"_s, Qt::Key_C}, [] {});        // TODO(wire): comm_line
+    structure.add({u"&Pliki indeksowe"_s, Qt::Key_P}, [this] { maintain(Upkeep::index_files); });
+    structure.add({u"&Struktura baz danych"_s}, [this] { maintain(Upkeep::structures); });
+    structure.add({u"Porządkowanie  po &awarii"_s, Qt::Key_A}, [this] { maintain(Upkeep::after_crash); });
+    structure.add({u"Wiersz  pole&cenia"_s, Qt::Key_C}, [this] { comm_line(*ws_, &*strip_); });
 
     Menu pastimes = structure.add_popup({u"&Rozrywka"_s});
     pastimes.add({u"&Biorytmy"_s, Qt::Key_B}, [] {}); // TODO(wire): game1
