@@ -89,7 +89,8 @@ std::vector<TableLoss> copy_what_meets_no_damage(const QString& file, Connection
     bool found_a_table = false;
     for (const Table* table : container_tables()) {
         std::optional<StoredTable> source;
-        if (!attached || !meets_no_damage([&] { source.emplace(reader, *table, damaged_schema); }) || !source->exists()) {
+        if (!attached || !meets_no_damage([&] { source.emplace(reader, *table, damaged_schema); }) ||
+            !source->exists()) {
             losses.push_back({name_text(table->name)});
             continue;
         }

@@ -97,8 +97,9 @@ Outcome carry_out(Workstation& ws, QWidget* parent, Upkeep option)
 Afterwards CHECK_SYS(Workstation& ws, QWidget* parent, Upkeep rdz, bool module_open)
 {
     const Outcome setback =
-        module_open ? Setback{u"Pozamykaj najpierw aktywne okna programu a potem spróbuj ponownie..."_s, unavailable_title}
-                    : carry_out(ws, parent, rdz);
+        module_open
+            ? Setback{u"Pozamykaj najpierw aktywne okna programu a potem spróbuj ponownie..."_s, unavailable_title}
+            : carry_out(ws, parent, rdz);
     if (setback) {
         warn(parent, setback->text, setback->title);
         return Afterwards::carry_on;
