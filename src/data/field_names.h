@@ -63,9 +63,9 @@ constexpr bool declares_alias(std::string_view sql, std::string_view word)
 }
 
 /// Not constexpr on purpose: reaching it is what makes the compiler refuse the statement.
-void this_statement_names_an_unknown_field();
+inline void this_statement_names_an_unknown_field() {}
 
-consteval void check(const char* sql)
+constexpr void check(const char* sql)
 {
     constexpr std::ptrdiff_t longest_table_alias = 2;
     bool quoted = false;
