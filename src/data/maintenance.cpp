@@ -46,6 +46,8 @@ void kontrola(Connection& container, const Table& table, const Tag& tag, TagWork
         container.execute(work == TagWork::create ? create_index_sql(table, tag)
                                                   : about("DROP INDEX IF EXISTS", index_name(tag)));
     } catch (const Failure& failure) {
+        if (failure.kind == Failure::Kind::damaged)
+            throw; // trying again would not help
         const QString not_built =
             u"HRB - Plik: (%1 - %2) nie został przeindeksowany - spróbuj ponownie"_s.arg(zbior, kolej);
         throw Failure(failure.kind, failure.subject, failure.detail() + u'\n' + not_built, failure.where);

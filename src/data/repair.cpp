@@ -76,7 +76,7 @@ private:
     bool whole_ = true;
 };
 
-std::vector<TableLoss> copy_what_meets_no_damage(const QString& file, Connection& draft)
+std::vector<TableLoss> copy_what_is_readable(const QString& file, Connection& draft, const Progress& progress)
 {
     // Attached like this, a file is read even when it is cut short or a part of its table list is garbled.
     Connection reader;
@@ -88,6 +88,7 @@ std::vector<TableLoss> copy_what_meets_no_damage(const QString& file, Connection
     std::vector<TableLoss> losses;
     bool found_a_table = false;
     for (const Table* table : container_tables()) {
+        progress(u"C Z E K A J . . . trwa synchronizacja danych - "_s + name_text(table->name));
         std::optional<StoredTable> source;
         if (!attached || !meets_no_damage([&] { source.emplace(reader, *table, damaged_schema); }) ||
             !source->exists()) {
@@ -123,8 +124,7 @@ Repair repair_container(Workstation& ws, const Progress& progress)
 
     Repair repair{free_backup_name(ws)};
     const auto fill = [&](Connection& draft) {
-        progress(u"C Z E K A J . . . trwa synchronizacja danych"_s);
-        repair.losses = copy_what_meets_no_damage(file, draft);
+        repair.losses = copy_what_is_readable(file, draft, progress);
         // Copied, not moved: a start that found no container would create an empty one.
         if (!QFile::copy(file, repair.backup))
             throw Failure(Failure::Kind::other, repair.backup,

@@ -57,8 +57,10 @@ ComLine::ComLine(const Workstation& ws, QWidget* parent)
     grid_wynik->horizontalHeader()->setMaximumSectionSize(400);
 
     Column{
-        Row{Grow{pole_line}, bt_wykonaj}, lab_wynik, Grow{grid_wynik, 3},
-        u"Wykonane polecenia"_s,          line_old,  Row{stretch, bt_end},
+        Row{Grow{pole_line}, bt_wykonaj},
+        Grow{Column{lab_wynik, grid_wynik}, 3},
+        Column{u"Wykonane polecenia"_s, line_old},
+        Row{stretch, bt_end},
     }
         .attach_to(this);
     resize(900, 600);
