@@ -61,6 +61,16 @@ Decimal value_used(const Zaliczki& series)
     return value_of(series, series.rozliczono);
 }
 
+SeriesTotals totals_of(const std::vector<Zaliczki>& series)
+{
+    SeriesTotals totals;
+    for (const Zaliczki& one : series) {
+        totals.paid += one.kwota;
+        totals.left += value_left(one);
+    }
+    return totals;
+}
+
 std::map<QString, int> prepaid_treatments(Database& db, int klient)
 {
     std::map<QString, int> left;
@@ -71,8 +81,8 @@ std::map<QString, int> prepaid_treatments(Database& db, int klient)
 
 std::vector<Zaliczki> client_series(Workstation& ws, int klient)
 {
-    const Sql shown{"klient = ? AND time_rej >= ? AND SUBSTR(kod, 1, 3) <> ?", klient, oldest_prepayment_shown(ws),
-                    voucher_code};
+    const Sql shown =
+        Sql{"klient = ? AND time_rej >= ? AND NOT", klient, oldest_prepayment_shown(ws)} + only_vouchers();
     return ws.db.all<Zaliczki>(by_tag(tags::zalicz1, shown));
 }
 

@@ -12,6 +12,13 @@ int treatments_left(const Zaliczki& series);
 Decimal value_left(const Zaliczki& series);
 Decimal value_used(const Zaliczki& series);
 
+struct SeriesTotals {
+    Decimal paid;
+    Decimal left;
+};
+
+SeriesTotals totals_of(const std::vector<Zaliczki>& series);
+
 /// How many prepaid treatments a client still has, by service code. Services with none left are not in it.
 std::map<QString, int> prepaid_treatments(Database& db, int klient);
 

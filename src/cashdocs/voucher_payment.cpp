@@ -75,7 +75,7 @@ void spend_oldest_first(Workstation& ws, const Zlecenia& order, const VoucherPay
 {
     Share uncovered{payment.kwota, nominal_value(ws.db, order)};
     bool last_was_free = false;
-    const Sql clients_vouchers{"klient = ? AND SUBSTR(kod, 1, 3) = ?", order.klient, voucher_code};
+    const Sql clients_vouchers = all_of({{"klient = ?", order.klient}, only_vouchers()});
     for (const Zaliczki& voucher : ws.db.all<Zaliczki>(by_tag(tags::zalicz1, clients_vouchers))) {
         const Share rest{std::max<Decimal>(paid_rest(voucher), 0), std::max<Decimal>(nominal_rest(voucher), 0)};
         if (is_expired(voucher, ws.clock.today()) || (rest.money == 0 && rest.nominal == 0))

@@ -59,12 +59,16 @@ qint64 fun_nrb(Workstation& ws)
     }
 }
 
+Sql only_vouchers()
+{
+    return {"SUBSTR(kod, 1, 3) = ?", voucher_code};
+}
+
 std::optional<Zaliczki> find_voucher(Database& db, qint64 numer_bonu)
 {
     if (numer_bonu == voucher_number::none)
         return std::nullopt;
-    return db.first<Zaliczki>(
-        {"WHERE numer_bonu = ? AND SUBSTR(kod, 1, 3) = ? ORDER BY recno", numer_bonu, voucher_code});
+    return db.first<Zaliczki>(by_tag(tags::zalicz3, all_of({{"numer_bonu = ?", numer_bonu}, only_vouchers()})));
 }
 
 Decimal paid_rest(const Zaliczki& voucher)
@@ -137,6 +141,12 @@ ZalTran movement_of(Workstation& ws, const Zaliczki& voucher, int klient)
             .lok_01 = client.lok_01,
             .kod_02 = client.kod_02,
             .lok_02 = client.lok_02};
+}
+
+void use_up(Zaliczki& voucher)
+{
+    voucher.kwota_roz = voucher.kwota;
+    voucher.kwota_rnom = voucher.kwota_nom;
 }
 
 void note_use(Zaliczki& prepayment, const QString& use)

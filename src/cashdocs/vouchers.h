@@ -37,6 +37,9 @@ QString voucher_number_text(qint64 numer_bonu);
 /// A number of this year and month that no voucher or series has. Draw it in the transaction that stores it.
 qint64 fun_nrb(Workstation& ws);
 
+/// The condition on ZALICZKI that leaves out the series.
+Sql only_vouchers();
+
 /// A series carries a number too, but is no voucher.
 std::optional<Zaliczki> find_voucher(Database& db, qint64 numer_bonu);
 
@@ -60,6 +63,9 @@ Zaliczki issue_voucher(Workstation& ws, Zaliczki voucher);
 
 /// A movement of `voucher` at this desk, by `klient`, that still lacks its amounts and its text.
 ZalTran movement_of(Workstation& ws, const Zaliczki& voucher, int klient);
+
+/// Settles all that is left of a voucher.
+void use_up(Zaliczki& voucher);
 
 /// Adds an order's number, or a date, to the list of uses of a voucher or a series.
 void note_use(Zaliczki& prepayment, const QString& use);

@@ -1,5 +1,7 @@
 #include "shell/ui/router.h"
 
+#include "cashdocs/ui/series_list.h"
+#include "cashdocs/ui/voucher_picker.h"
 #include "shell/ui/modules.h"
 #include "shell/ui/salon_window.h"
 
@@ -44,14 +46,14 @@ void Router::go_to(QWidget*, go::OrderDetails)
     // TODO(wire): pok_det
 }
 
-void Router::go_to(QWidget*, go::ClientVouchers)
+void Router::go_to(QWidget* parent, go::ClientVouchers request)
 {
-    // TODO(wire): pok_bon, "ONE"
+    pok_bon(parent, ws_, request.klient, VoucherMode::one);
 }
 
-void Router::go_to(QWidget*, go::ClientSeries)
+void Router::go_to(QWidget* parent, go::ClientSeries request)
 {
-    // TODO(wire): old_ser, "SHOW"
+    old_ser(parent, ws_, request.klient);
 }
 
 void Router::go_to(QWidget*, go::DayBoard)

@@ -1,5 +1,6 @@
 #include "shell/ui/salon_window.h"
 
+#include "cashdocs/ui/voucher_check.h"
 #include "clients/ui/clients_page.h"
 #include "staff/ui/employees_page.h"
 #include "users/sign_in_log.h"
@@ -69,7 +70,7 @@ void Salon::connect_buttons()
 
     on_click(bt_dane, [] {}); // TODO(wire): dane_kli for *ws_.current_client; when it is open, focus its bt_end
 
-    on_click(bt_bon, [] {}); // TODO(wire): test_bon; when it is open, focus its end button
+    on_click(bt_bon, [this] { test_bon(this, ws_); });
 }
 
 Page* Salon::show_page(SalonPage page)
