@@ -75,10 +75,14 @@ bool ask_retry(QWidget* parent, const QString& text, const QString& title, int s
     return show_box(parent, text, title, seconds, kind) == Button::Retry;
 }
 
-std::optional<QString> choose_file(QWidget* parent, const QString& title, const QString& start, const QString& filter)
+std::optional<QString> choose_file(QWidget* parent, const QString& title, const QString& start, const QString& filter,
+                                   const QString& accept_caption)
 {
     QFileDialog dialog(parent, title, start, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::FileName, u"Nazwa pliku:"_s);
+    if (!accept_caption.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, accept_caption);
     return chosen_path(dialog);
 }
 

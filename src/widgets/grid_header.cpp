@@ -60,10 +60,11 @@ void GridHeader::fit(int width)
         widths.push_back(natural_width(column));
         slack.push_back(sections_[column].dragged_width > 0 ? 0 : widths.back() - least_width(column));
     }
+    // Columns give up their slack only when that spares the scrolling; otherwise they stay readable.
     if (const int spare = width - natural_width(); spare >= 0)
         share_out(widths, spare, stretch_factors());
-    else
-        share_out(widths, std::max(spare, -std::reduce(slack.begin(), slack.end())), slack);
+    else if (-spare <= std::reduce(slack.begin(), slack.end()))
+        share_out(widths, spare, slack);
 
     const QScopedValueRollback fitting(fitting_, true);
     for (int column = 0; column < count(); ++column)

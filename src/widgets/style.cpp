@@ -104,7 +104,7 @@ void draw_indicator(const QStyleOption* option, QPainter* painter, bool round)
 {
     const bool enabled = is(option, QStyle::State_Enabled);
     const bool on = is(option, QStyle::State_On);
-    const QColor strong = enabled ? colours::accent : colours::disabled;
+    const QColor strong = enabled ? colours::accent : colours::muted;
     const QColor empty = enabled ? colours::paper : colours::window;
     const QColor edge = on || is(option, QStyle::State_MouseOver) ? strong
                         : enabled                                 ? colours::disabled
@@ -201,6 +201,12 @@ public:
             return draw_tab(option, painter);
         if (element == CE_HeaderSection || element == CE_HeaderEmptyArea)
             return draw_header(option, painter);
+        if ((element == CE_RadioButtonLabel || element == CE_CheckBoxLabel) && is(option, State_On)) {
+            // On a closed card the chosen option is the information, so it must not fade with the others.
+            QStyleOptionButton chosen = *static_cast<const QStyleOptionButton*>(option);
+            chosen.palette.setColor(QPalette::Disabled, QPalette::WindowText, colours::text);
+            return QProxyStyle::drawControl(element, &chosen, painter, widget);
+        }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
@@ -249,7 +255,7 @@ public:
         case CT_ItemViewItem:
             return size.expandedTo({0, 20});
         case CT_TabBarTab:
-            return {size.width() + 4, std::max(size.height(), 30)};
+            return {size.width() - 4, std::max(size.height(), 30)};
         case CT_GroupBox:
             return {contents.width() * 11 / 10 + 20, contents.height()};
         default:

@@ -59,8 +59,7 @@ void FinderCard::bind_controls()
 
 void FinderCard::lay_out()
 {
-    for (TextField* field : {pole_nazwisko, pole_imie, pole_email})
-        field->set_width_in_characters(24);
+    setMaximumWidth(480);
     const Form details{
         {u"Nazwisko"_s, pole_nazwisko},
         {u"Imię"_s, pole_imie},

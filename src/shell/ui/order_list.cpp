@@ -86,7 +86,7 @@ void OrderList::show_orders(std::vector<ListedOrder> orders)
     clear();
     for (const ListedOrder& order : orders_) {
         auto* row =
-            new QTreeWidgetItem(this, {QString::number(order.zlecenie), order.kln_opis, order.wartosc.to_string(2)});
+            new QTreeWidgetItem(this, {QString::number(order.zlecenie), order.kln_opis, amount_text(order.wartosc)});
         row->setData(client_column, ClientCell::moment_role, ttoc_minutes(order.time_rej));
         align_numbers(row);
     }
