@@ -135,10 +135,14 @@ Sql item_filter::symbol_like(const Katalog& item, int letters)
     return {"RTRIM(SUBSTR(oznaczenie, 1, ?)) = ?", letters, item.oznaczenie.left(letters)};
 }
 
-Sql item_filter::containing(const QString& text)
+std::vector<Recno> items_containing(Database& db, const ItemView& view, const QString& text)
 {
-    return {"CONTAINS(nazwa || ' ' || oznaczenie || ' ' || kod_prod || ' ' || kod_ean || ' ' || info, ?)",
-            text.trimmed()};
+    const Sql containing{"CONTAINS(nazwa || ' ' || oznaczenie || ' ' || kod_prod || ' ' || kod_ean || ' ' || info, ?)",
+                         text.trimmed()};
+    std::vector<Recno> found;
+    db.query(Sql{"SELECT recno FROM KATALOG"} + by_tag(view.order, all_of({view.filter, containing})),
+             [&](const Record& record) { found.push_back(record.number(0)); });
+    return found;
 }
 
 } // namespace hrb

@@ -51,8 +51,15 @@ Sql of_kind(const QString& stat_tm);
 Sql not_archived();
 /// The items whose symbol begins with the same `letters` characters as this one's.
 Sql symbol_like(const Katalog& item, int letters);
-/// The text anywhere in the name, symbol, catalogue number, bar code or remarks.
-Sql containing(const QString& text);
 } // namespace item_filter
+
+/// The order and the filter in which items are listed.
+struct ItemView {
+    Tag order = tags::katalog2;
+    Sql filter;
+};
+
+/// The listed items with the text anywhere in their name, symbol, catalogue number, bar code or remarks.
+std::vector<Recno> items_containing(Database& db, const ItemView& view, const QString& text);
 
 } // namespace hrb

@@ -36,6 +36,7 @@ Sql preferred(const Sql& bound)
 
 void Browse::set_order(const Tag& tag, bool descending)
 {
+    order_ = tag;
     keys_ = split_keys(tag.key);
     keys_.push_back(Sql{"recno"});
     tag_filter_ = Sql::trusted(tag.filter);

@@ -29,6 +29,7 @@ public:
 
     /// Any keys will do, `Tag{"", "wartosc", ""}`, though without an index each read sorts. No key is `recno` order.
     void set_order(const Tag& tag, bool descending = false);
+    [[nodiscard]] const Tag& order() const { return order_; }
     void set_filter(Sql condition) { condition_ = std::move(condition); }
 
     /// The first `count` rows after skipping `skip`; backward, the last ones, the very last first.
@@ -70,6 +71,7 @@ private:
 
     Connection& connection_;
     const Table& table_;
+    Tag order_;
     std::vector<Sql> keys_{Sql{"recno"}}; // the tag's, then recno
     Sql tag_filter_;
     Sql own_index_;

@@ -15,6 +15,7 @@ struct FurtherIndex {
 constexpr FurtherIndex further_indexes[] = {
     {"KLIENCI", {"klienci_telefon", "telefon_0", ""}},
     {"KLIENCI", klienci_bez_0},
+    {"OBROTY", {"obroty_historia", "indeks, data, magazyn", ""}},
     {"OBROTY", {"obroty_dokument", "num_ewid, magazyn", "num_ewid <> 0"}},
 };
 // clang-format on

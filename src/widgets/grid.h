@@ -92,6 +92,8 @@ public:
         this->show_order(order, descending);
         this->start_over();
     }
+    /// As set from code or by a click on a header.
+    [[nodiscard]] Tag order() const { return table().browse.order(); }
     /// A condition without "WHERE"; `{}` lists every row.
     void set_filter(Sql condition)
     {
