@@ -38,6 +38,7 @@ private:
 struct OrderShare {
     QDate day;
     int klient = 0;
+    bool by_voucher = false;
     Decimal services;
     Decimal goods;
 };
@@ -56,9 +57,15 @@ void count_acquired_clients(Database& db, int kod, QDate since, Months& months)
 
 std::map<Recno, OrderShare> shares_in_orders(Database& db, int kod, QDate since)
 {
+    // A client who has sales documents, and paid every one of them by voucher.
+    const Sql is_voucher_client{
+        "CASE WHEN NOT EXISTS (SELECT 1 FROM FAKTURY f WHERE f.nabywca = z.klient AND f.platnosc <> ?) "
+        "THEN EXISTS (SELECT 1 FROM FAKTURY f WHERE f.nabywca = z.klient) END,",
+        paid_by_voucher};
     std::map<Recno, OrderShare> orders;
     const auto add_lines = [&](const Sql& quantity_and_table, Decimal OrderShare::*sum) {
-        db.query(Sql{"SELECT z.recno, z.time_rej, z.klient, l.cenab, l.rabat,"} + quantity_and_table +
+        db.query(Sql{"SELECT z.recno, z.time_rej, z.klient, l.cenab, l.rabat,"} + is_voucher_client +
+                     quantity_and_table +
                      Sql{"l CROSS JOIN ZLECENIA z USING (time_rej, zlecenie) "
                          "WHERE l.time_rej >= ? AND l.pracownik = ? AND l.cenab <> 0 AND z.status <> ?",
                          Moment(since), kod, order_status::deleted},
@@ -66,24 +73,14 @@ std::map<Recno, OrderShare> shares_in_orders(Database& db, int kod, QDate since)
                      OrderShare& order = orders[record.number(0)];
                      order.day = record.moment(1).date();
                      order.klient = record.integer(2);
-                     const Decimal gross = discounted(record.decimal(5) * record.decimal(3), record.decimal(4));
+                     order.by_voucher = record.integer(5) != 0;
+                     const Decimal gross = discounted(record.decimal(6) * record.decimal(3), record.decimal(4));
                      order.*sum += (gross / gross_to_net).rounded(2);
                  });
     };
     add_lines({"l.ilosc FROM ZLC_OPER"}, &OrderShare::services);
     add_lines({"l.ilosc1 FROM ZLC_PART"}, &OrderShare::goods);
     return orders;
-}
-
-/// The clients who have sales documents, and paid every one of them by voucher.
-std::set<int> voucher_clients(Database& db)
-{
-    std::set<int> clients;
-    db.query({"SELECT b.nabywca FROM (SELECT DISTINCT nabywca FROM FAKTURY) b WHERE NOT EXISTS "
-              "(SELECT 1 FROM FAKTURY f WHERE f.nabywca = b.nabywca AND f.platnosc <> ?)",
-              paid_by_voucher},
-             [&](const Record& record) { clients.insert(record.integer(0)); });
-    return clients;
 }
 
 void add_order(ServedOrders& served, const OrderShare& order)
@@ -95,7 +92,6 @@ void add_order(ServedOrders& served, const OrderShare& order)
 
 void count_served_orders(Database& db, int kod, QDate since, Months& months)
 {
-    const std::set<int> by_voucher = voucher_clients(db);
     std::set<std::pair<QDate, int>> served_clients;
     for (const auto& [recno, order] : shares_in_orders(db, kod, since)) {
         if (order.services == 0 && order.goods == 0)
@@ -104,7 +100,7 @@ void count_served_orders(Database& db, int kod, QDate since, Months& months)
         if (served_clients.emplace(month.first_day, order.klient).second)
             ++month.ilosc_obsu;
         add_order(month.served, order);
-        if (by_voucher.contains(order.klient))
+        if (order.by_voucher)
             add_order(month.by_voucher, order);
     }
 }

@@ -54,7 +54,6 @@ TEST_F(AttendanceWindows, ACardIsPrintedOnlyForTheYearItWasComputedFor)
     PrintSpy printer(ws);
     karty_pracy(nullptr, ws);
     const Window cards = driver.window("karty_pracy");
-    cards.screenshot("staff_cards_empty");
     cards.click("Przelicz");
     cards.screenshot("staff_cards");
     EXPECT_EQ(cards.text("pole_razem"), u"546,0"_s);

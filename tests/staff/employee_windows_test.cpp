@@ -141,7 +141,6 @@ TEST_F(EmployeesPageTest, AHistoryLineMovesOnlyToAKnownEmployee)
 
     page.fill("pole_prac", "2");
     page.click("bt_zap");
-    page.screenshot("staff_history");
     line = reread(line);
     EXPECT_EQ(line.prac_opis, u"Ola Bąk"_s);
     EXPECT_EQ(line.prowizja, 199);
@@ -173,7 +172,6 @@ TEST_F(EmployeesPageTest, AnAbsenceIsAlwaysOfTheEmployeeOnTheCard)
 TEST_F(EmployeeWindows, ThePickerRefusesATakenCodeAndReturnsTheNewEmployee)
 {
     driver.expect_dialog("get_prac", [&](Window picker) {
-        picker.screenshot("staff_picker");
         picker.click("Nowy");
         picker.type("Łoś");
         picker.fill("pole_kod", "2");
