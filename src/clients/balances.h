@@ -21,6 +21,15 @@ inline const QString prepayment = u"FZ"_s;
 
 /// "12/13/HRB"
 QString document_number(const Faktury& document);
+/// At the sale and by later surcharges.
+Decimal paid_for(const Faktury& document);
+/// The sale of a series or of vouchers.
+bool is_prepayment(const Faktury& document);
+/// "zakup serii - 2024.03.14 - na kwotę: "
+QString prepayment_heading(const Faktury& document);
+
+/// A voucher or a prepayment of money, not a series.
+bool holds_money(const Zaliczki& prepayment);
 
 struct Prepaid {
     Decimal glob_bony;  ///< money left on vouchers

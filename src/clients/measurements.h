@@ -17,6 +17,15 @@ struct MeasurementSummary {
 
 MeasurementSummary measurement_summary(Database& db, int klient);
 
+/// A client's row of a day, appended when there is none, stamped with the user and the moment.
+/// The caller fills it and writes it in the same transaction.
+Pomiary open_measurement(Workstation& ws, int klient, QDate day);
+
+/// The remarks and the treatments are each one text kept in four pieces; `first` is `info_1` or `zab_1`.
+QString long_text(const Pomiary& row, QString Pomiary::*first);
+/// What does not fit is dropped.
+void set_long_text(Pomiary& row, QString Pomiary::*first, const QString& text);
+
 /// Writes the values typed on the client's card under their date, over those that the date already has.
 /// Without a date, or with nothing but zeros, it is no measurement and nothing is written.
 void record_card_measurement(Workstation& ws, int klient, const Pomiary& typed);

@@ -1,5 +1,6 @@
 #include "shell/ui/modules.h"
 
+#include "cashdocs/cash_book.h"
 #include "data/container.h"
 #include "shell/module_start.h"
 #include "shell/open_all.h"
@@ -54,7 +55,7 @@ void Modules::main_kasa(QWidget* parent)
     try_write_sign_in_log(ws_, log_entry::cash_desk_in);
     open_tables(parent);
     if (const QDate today = ws_.clock.today(); ws_.cash_day.akt_day != today) {
-        // TODO(wire): ref_st_kas(ws_)
+        ref_st_kas(ws_);
         guarded(parent, [&] { ws_.save(ws_.cash_day, {.akt_day = today}); });
     }
     kas_obj.open(ws_);
