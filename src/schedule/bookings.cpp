@@ -1,0 +1,69 @@
+#include "schedule/bookings.h"
+
+#include "staff/day_run.h"
+
+namespace hrb {
+
+int colour_status(const Schedul& booking)
+{
+    const int digit = booking.typ.size() == 1 ? booking.typ.front().digitValue() : 0;
+    return digit > 0 && digit < colour_statuses ? digit : 0;
+}
+
+unsigned status_rgb(int status)
+{
+    constexpr std::array<unsigned, colour_statuses> fills{0xf5deb3, 0xfa8072, 0x8fbc8f, 0xffa500, 0x7f7f00};
+    return fills.at(status);
+}
+
+bool is_cancelled(const Schedul& booking)
+{
+    return is_set(booking.time_sks);
+}
+
+bool is_confirmed(const Schedul& booking)
+{
+    return booking.status == booking_confirmed;
+}
+
+bool is_linked(const Schedul& booking)
+{
+    return booking.zlecenie != 0 || !booking.zlec_time.is_empty();
+}
+
+int minutes_of(QStringView hour)
+{
+    const auto digit = [hour](qsizetype at) { return at < hour.size() ? std::max(hour[at].digitValue(), 0) : 0; };
+    return (digit(0) * 10 + digit(1)) * 60 + digit(3) * 10 + digit(4);
+}
+
+QString hour_text(int minutes)
+{
+    return hh_mm(QTime(0, 0).addSecs(minutes % minutes_in_day * 60));
+}
+
+QString end_hour(const Schedul& booking)
+{
+    return hour_text(minutes_of(booking.godzina) + booking.czas);
+}
+
+std::vector<Schedul> bookings_on(Database& db, QDate day)
+{
+    return db.all<Schedul>(by_tag(tags::schedul1, {"data = ?", day}));
+}
+
+QString stamp_line(const QString& caption, Moment moment, const QString& user)
+{
+    return caption + u": "_s + join_filled({ttoc(moment), user}, u"  ");
+}
+
+bool move_booking(Workstation& ws, Recno booking, int pracownik)
+{
+    return ws.db.modify<Schedul>(booking, [&](Schedul& row) {
+        row.pracownik = pracownik;
+        row.time_upd = ws.clock.now();
+        row.user_upd = ws.user->has_user;
+    });
+}
+
+} // namespace hrb
