@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include <functional>
 #include <variant>
 
 class QWidget;
@@ -34,6 +35,11 @@ struct OrderOnDesk {
     int zlecenie = 0;
 };
 
+/// The service picker, only to look a service up. `chosen` is told its code, unless none was chosen.
+struct PickService {
+    std::function<void(const QString& kod)> chosen;
+};
+
 /// The booking board of a day.
 struct DayBoard {
     QDate day;
@@ -62,6 +68,7 @@ using Destination = std::variant<
     go::SalonModule,
     go::CashModule,
     go::ToSalonPage,
+    go::PickService,
     go::OrderOnDesk,
     go::OrderDetails,
     go::ClientVouchers,

@@ -35,6 +35,11 @@ void Router::go_to(QWidget* parent, go::ToSalonPage request)
         salon->show_page(request.page);
 }
 
+void Router::go_to(QWidget*, const go::PickService&)
+{
+    // TODO(wire): get_usl, pick-only
+}
+
 void Router::go_to(QWidget* parent, go::OrderOnDesk request)
 {
     if (Salon* salon = modules_.open_salon(parent))

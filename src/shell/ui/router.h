@@ -20,6 +20,7 @@ private:
     void go_to(QWidget* parent, go::SalonModule);
     void go_to(QWidget* parent, go::CashModule);
     void go_to(QWidget* parent, go::ToSalonPage request);
+    void go_to(QWidget* parent, const go::PickService& request);
     void go_to(QWidget* parent, go::OrderOnDesk request);
     void go_to(QWidget* parent, go::OrderDetails request);
     void go_to(QWidget* parent, go::ClientVouchers request);
