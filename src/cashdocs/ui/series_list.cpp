@@ -66,6 +66,7 @@ OldSer::OldSer(QWidget* parent, Workstation& ws, const QString& caption, SeriesM
     pole_razem->set_value(totals.paid);
     pole_razem_poz->set_value(totals.left);
     grid->set_rows(std::move(series));
+    grid->setFocus();
 }
 
 void OldSer::set_up_list()
@@ -77,7 +78,7 @@ void OldSer::set_up_list()
     grid->column(u"Pozostało"_s, treatments_left, 4);
     grid->column(u"Kto"_s, &Zaliczki::user, 6);
     grid->column(
-            {}, [](const Zaliczki& series) { return series.opis.trimmed(); }, 24)
+            {}, [](const Zaliczki& series) { return series.opis.trimmed(); }, 44)
         .stretch();
     grid->column(u"Korekta"_s, &Zaliczki::time_upd);
     grid->column(u"Kto"_s, &Zaliczki::user_upd, 6);

@@ -23,7 +23,10 @@ BalancePanel::BalancePanel(Workstation& ws, Qt::Orientation orientation, const C
             bt_serie,          Gap{},     debt,    pole_dlug, bt_dlug}
             .attach_to(this, 0);
 
-    on_click(bt_bony, [this] { ws_.navigator->open(this, go::ClientVouchers{klient_}); });
+    on_click(bt_bony, [this] {
+        ws_.navigator->open(this, go::ClientVouchers{klient_});
+        show_client(klient_); // a manager may have written a voucher off there
+    });
     on_click(bt_serie, [this] {
         ws_.navigator->open(this, go::ClientSeries{klient_});
         show_client(klient_); // a manager may have corrected a series there

@@ -1,6 +1,7 @@
 #include "shell/ui/modules.h"
 
 #include "cashdocs/cash_book.h"
+#include "cashdocs/vouchers.h"
 #include "data/container.h"
 #include "shell/module_start.h"
 #include "shell/open_all.h"
@@ -58,6 +59,7 @@ void Modules::main_kasa(QWidget* parent)
         ref_st_kas(ws_);
         guarded(parent, [&] { ws_.save(ws_.cash_day, {.akt_day = today}); });
     }
+    guarded(parent, [&] { tidy_voucher_kinds(ws_.db); });
     kas_obj.open(ws_);
 }
 
