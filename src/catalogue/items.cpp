@@ -40,6 +40,12 @@ Decimal operational_price(const Katalog& item)
     return item.przelicz == 0 ? 0 : (item.cenab / item.przelicz).rounded(2);
 }
 
+Katalog with_net_price(Katalog item)
+{
+    item.cenas = net_of(item.cenab, item.vat).rounded(2);
+    return item;
+}
+
 QString item_vat_text(int rate)
 {
     return rate < 0 ? vat_text(vat_exempt) : strzero(rate, 2);
@@ -84,8 +90,7 @@ ItemSave save_item(Database& db, const Katalog& opened, const Katalog& edited)
         if (is_index_in_use(db, stored_index))
             return ItemSave::index_in_use;
     }
-    item->cenas = net_of(item->cenab, item->vat).rounded(2);
-    db.update(*item);
+    db.update(with_net_price(*item));
     transaction.commit();
     return ItemSave::saved;
 }

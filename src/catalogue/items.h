@@ -17,6 +17,9 @@ Decimal in_operational_unit(const Katalog& item, Decimal base);
 /// The gross price of one operational unit; 0 when the item has no factor.
 Decimal operational_price(const Katalog& item);
 
+/// The item with the net price that follows from its gross price and rate.
+Katalog with_net_price(Katalog item);
+
 /// The rate as an item's card shows it: "08", or "zw" for a negative one.
 QString item_vat_text(int rate);
 int item_vat_rate(const QString& text);

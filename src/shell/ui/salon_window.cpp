@@ -4,6 +4,7 @@
 #include "clients/ui/clients_page.h"
 #include "staff/ui/employees_page.h"
 #include "users/sign_in_log.h"
+#include "warehouse/ui/goods_page.h"
 
 namespace hrb {
 
@@ -15,7 +16,7 @@ void Salon::add_pages()
 
     add_page<ClientsPage>(u"Klienci"_s);
 
-    add_page<BlankPage>(u"Magazyn"_s); // TODO(wire): the goods page
+    add_page<GoodsPage>(u"Magazyn"_s);
 
     add_page<EmployeesPage>(u"Pracownicy"_s);
 
