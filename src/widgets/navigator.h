@@ -40,6 +40,18 @@ struct PickService {
     std::function<void(const QString& kod)> chosen;
 };
 
+/// The service picker, to sell the client a series. `chosen` is not called when the user gives up.
+struct PickSeries {
+    int klient = 0;
+    std::function<void(const QString& kod, int treatments)> chosen;
+};
+
+/// The report of the orders closed on a day.
+struct DayReport {
+    QDate day;
+    bool on_screen = false;
+};
+
 /// The booking board of a day.
 struct DayBoard {
     QDate day;
@@ -69,6 +81,8 @@ using Destination = std::variant<
     go::CashModule,
     go::ToSalonPage,
     go::PickService,
+    go::PickSeries,
+    go::DayReport,
     go::OrderOnDesk,
     go::OrderDetails,
     go::ClientVouchers,

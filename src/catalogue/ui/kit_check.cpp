@@ -122,11 +122,14 @@ std::vector<KitComponent> mat_zmienne(QWidget* parent, const Uslugi& service, co
 } // namespace
 
 std::optional<std::vector<KitComponent>> check_st_mag(QWidget* parent, Workstation& ws, const QString& kdu,
-                                                      const QString& mgt, int il)
+                                                      const QString& mgt, int il,
+                                                      const std::map<int, Decimal>& promised)
 {
     std::vector<KitComponent> taken;
     std::vector<KitComponent> offered;
-    for (const KitComponent& component : kit_components(ws.db, kdu, mgt, il)) {
+    for (KitComponent& component : kit_components(ws.db, kdu, mgt, il)) {
+        if (component.available && promised.contains(component.item.indeks))
+            *component.available -= promised.at(component.item.indeks);
         if (component.fixed)
             taken.push_back(component);
         else if (offered.size() < most_offered)

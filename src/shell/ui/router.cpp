@@ -2,6 +2,7 @@
 
 #include "cashdocs/ui/series_list.h"
 #include "cashdocs/ui/voucher_picker.h"
+#include "orders/ui/service_picker.h"
 #include "shell/ui/modules.h"
 #include "shell/ui/salon_window.h"
 
@@ -35,9 +36,21 @@ void Router::go_to(QWidget* parent, go::ToSalonPage request)
         salon->show_page(request.page);
 }
 
-void Router::go_to(QWidget*, const go::PickService&)
+void Router::go_to(QWidget* parent, const go::PickService& request)
 {
-    // TODO(wire): get_usl, pick-only
+    if (const auto service = pick_service(parent, ws_))
+        request.chosen(service->kod);
+}
+
+void Router::go_to(QWidget* parent, const go::PickSeries& request)
+{
+    if (const auto series = pick_series_service(parent, ws_, request.klient))
+        request.chosen(series->service.kod, series->glob_ilosc);
+}
+
+void Router::go_to(QWidget*, go::DayReport)
+{
+    // TODO(wire): rap_day for the day, "E" when on_screen and "D" otherwise
 }
 
 void Router::go_to(QWidget* parent, go::OrderOnDesk request)

@@ -21,6 +21,8 @@ private:
     void go_to(QWidget* parent, go::CashModule);
     void go_to(QWidget* parent, go::ToSalonPage request);
     void go_to(QWidget* parent, const go::PickService& request);
+    void go_to(QWidget* parent, const go::PickSeries& request);
+    void go_to(QWidget* parent, go::DayReport request);
     void go_to(QWidget* parent, go::OrderOnDesk request);
     void go_to(QWidget* parent, go::OrderDetails request);
     void go_to(QWidget* parent, go::ClientVouchers request);

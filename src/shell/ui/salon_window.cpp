@@ -2,6 +2,7 @@
 
 #include "cashdocs/ui/voucher_check.h"
 #include "clients/ui/clients_page.h"
+#include "orders/ui/order_desk.h"
 #include "staff/ui/employees_page.h"
 #include "users/sign_in_log.h"
 #include "warehouse/ui/goods_page.h"
@@ -12,7 +13,7 @@ void Salon::add_pages()
 {
     add_page<BlankPage>(u"Kalendarz / Rezerwacje"_s); // TODO(wire): the calendar page
 
-    add_page<BlankPage>(u"Obsługa zleceń"_s); // TODO(wire): the order desk page
+    add_page<OrderDesk>(u"Obsługa zleceń"_s);
 
     add_page<ClientsPage>(u"Klienci"_s);
 
@@ -54,7 +55,7 @@ Salon::Salon(Workstation& ws)
 void Salon::connect_lists()
 {
     every(this, 1s, [this] { refresh_lists(); });
-    Grid1->on_choice([this](int zlecenie) { choose_order(zlecenie); });
+    Grid1->on_choice([this](int zlecenie) { order_desk().show_order(zlecenie); });
     on_double_click(Grid1, u"wykonane zabiegi"_s, [this] { show_services(); });
     on_key(Grid1, Qt::Key_Return, [this] { show_services(); });
     akt_nr_zl(ws_).watch(this, [this] {
@@ -81,7 +82,7 @@ Page* Salon::show_page(SalonPage page)
 
 void Salon::show_order(int zlecenie)
 {
-    akt_nr_zl(ws_).set(zlecenie);
+    order_desk().show_order(zlecenie);
     show_page(SalonPage::order_desk);
 }
 
@@ -99,15 +100,15 @@ void Salon::refresh_lists()
     lists_are_stale_ = false;
 }
 
-void Salon::choose_order(int zlecenie)
+OrderDesk& Salon::order_desk()
 {
-    ws_.glob_dysp = 0;
-    akt_nr_zl(ws_).set(zlecenie);
+    return static_cast<OrderDesk&>(*pages->page(static_cast<int>(SalonPage::order_desk)));
 }
 
 void Salon::show_services()
 {
-    show_page(SalonPage::order_desk)->setFocus(); // TODO(wire): turn the desk to its sub-page "Wykonane zabiegi"
+    show_page(SalonPage::order_desk);
+    order_desk().show_services();
 }
 
 } // namespace hrb

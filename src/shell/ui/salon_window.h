@@ -6,6 +6,8 @@
 
 namespace hrb {
 
+class OrderDesk;
+
 /// The window of the salon module: eight pages beside the two live lists of orders.
 class Salon : public ModuleWindow {
 public:
@@ -23,7 +25,7 @@ private:
     void connect_lists();
     void connect_buttons();
     void refresh_lists();
-    void choose_order(int zlecenie);
+    OrderDesk& order_desk();
     void show_services();
 
     ChangeWatch changes_{ws_.db};
