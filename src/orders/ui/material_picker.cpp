@@ -134,10 +134,9 @@ void GetMat::show_item()
     item_ = items->item().value_or(Katalog{});
     const bool picked = item_.recno != 0;
     lab_nazwa->setText(item_.nazwa);
-    lab_opis->setText(
-        join_filled({picked ? index_text(item_.indeks) : QString(), item_.oznaczenie, item_.linia, item_.kod_ean,
-                     item_.stat_tm},
-                    u"  ·  "));
+    lab_opis->setText(join_filled(
+        {picked ? index_text(item_.indeks) : QString(), item_.oznaczenie, item_.linia, item_.kod_ean, item_.stat_tm},
+        u"  ·  "));
     for (QLabel* unit : lab_jm1)
         unit->setText(item_.jedn_m1);
     for (QLabel* unit : lab_jm2)

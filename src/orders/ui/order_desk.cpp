@@ -7,6 +7,7 @@
 #include "orders/order_lines.h"
 #include "orders/order_lists.h"
 #include "orders/performers.h"
+#include "orders/ui/closing_form.h"
 #include "orders/ui/material_picker.h"
 #include "orders/ui/materials_tab.h"
 #include "orders/ui/order_messages.h"
@@ -121,6 +122,7 @@ void OrderDesk::connect_actions()
 
 void OrderDesk::show_order(int zlecenie)
 {
+    changes_.changed(); // the next tick need not read the same again
     show_view(revalued_desk_view(ws_, zlecenie));
     ws_.glob_dysp = view_.likely_performer();
     if (client_)
@@ -309,7 +311,7 @@ void OrderDesk::close_order()
 {
     const int zlecenie = view_.order.zlecenie;
     revalue_order(ws_, zlecenie);
-    // TODO(wire): kon_obsl for zlecenie
+    kon_obsl(this, ws_, zlecenie);
     move_on_from(zlecenie);
 }
 

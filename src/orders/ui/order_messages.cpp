@@ -18,8 +18,9 @@ void refuse_vat_rate(QWidget* parent, int rate)
 
 void refuse_without_order(QWidget* parent, int zlecenie)
 {
-    const QString text = zlecenie == 0 ? u"Nie ma zlecenia, do którego można dopisać. Najpierw zapisz zlecenie."_s
-                                       : u"Zlecenie %1 nie jest już otwarte, więc niczego nie zapisano."_s.arg(zlecenie);
+    const QString text = zlecenie == 0
+                             ? u"Nie ma zlecenia, do którego można dopisać. Najpierw zapisz zlecenie."_s
+                             : u"Zlecenie %1 nie jest już otwarte, więc niczego nie zapisano."_s.arg(zlecenie);
     warn(parent, text, u"Nic z tego..."_s);
 }
 

@@ -12,7 +12,7 @@ PerformerPanel::PerformerPanel(Workstation& ws, Warehouses warehouses)
     : ws_(ws), employees_(unarchived_employees(ws.db))
 {
     Row buttons{u"Magazyn:"_s};
-    for (int number = 1; QPushButton*& bt : bt_m) {
+    for (int number = 1; QPushButton * &bt : bt_m) {
         bt = button(u"bt_m%1"_s.arg(number++), u"00"_s);
         on_click(bt, [this, bt] { choose_warehouse(bt); });
         buttons.add(bt);

@@ -11,12 +11,13 @@ PricePanel::PricePanel(Workstation& ws, int klient, Of what) : ws_(ws)
     if (what == Of::services) {
         pole_rabat2 = decimal_field("pole_rabat2", 6, 2, {.negative = true});
         connect_discount(pole_rabat2, &Pricing::rabat_2);
-        Row{u"Cena bazowa"_s, pole_cenab, zloty, Gap{}, u"rabat"_s, pole_rabat, u"% +"_s, pole_rabat2, u"%"_s, Gap{},
+        Row{u"Cena bazowa"_s,     pole_cenab, zloty,       Gap{},  u"rabat"_s,
+            pole_rabat,           u"% +"_s,   pole_rabat2, u"%"_s, Gap{},
             u"Cena po rabacie"_s, pole_cenas, zloty}
             .attach_to(this, 0);
     } else {
-        Row{u"Cena bazowa:"_s, pole_cenab, zloty, Gap{}, u"Rabat:"_s, pole_rabat, u"%"_s, Gap{}, u"Po rabacie:"_s,
-            pole_cenas, zloty}
+        Row{u"Cena bazowa:"_s, pole_cenab, zloty, Gap{}, u"Rabat:"_s, pole_rabat, u"%"_s, Gap{},
+            u"Po rabacie:"_s,  pole_cenas, zloty}
             .attach_to(this, 0);
     }
 

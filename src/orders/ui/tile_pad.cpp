@@ -103,7 +103,7 @@ void TilePad::turn_to(size_t page_start)
 
 void TilePad::show_page()
 {
-    for (size_t index = page_start_; Tile* tile : tiles_) {
+    for (size_t index = page_start_; Tile * tile : tiles_) {
         tile->show_face(index < faces_.size() ? &faces_[index] : nullptr);
         ++index;
     }
