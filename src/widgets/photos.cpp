@@ -45,14 +45,24 @@ void pok_pic(QWidget* parent, Workstation& ws, const QString& path, const QStrin
 
 std::optional<QString> choose_photo(QWidget* parent, const QString& title, int width)
 {
-    const auto path = choose_file(parent, title, {}, u"Zdjęcia JPG (*.jpg *.jpeg *.JPG *.JPEG)"_s, u"To ten plik"_s);
-    if (!path || path->size() <= width)
-        return path;
+    const auto path = ask_for_photo(parent, title);
+    return path && check_photo_path(parent, *path, width) ? path : std::nullopt;
+}
+
+std::optional<QString> ask_for_photo(QWidget* parent, const QString& title)
+{
+    return choose_file(parent, title, {}, u"Zdjęcia JPG (*.jpg *.jpeg *.JPG *.JPEG)"_s, u"To ten plik"_s);
+}
+
+bool check_photo_path(QWidget* parent, const QString& path, int width)
+{
+    if (path.size() <= width)
+        return true;
     warn(parent,
          u"Ścieżka do tego pliku ma więcej niż %1 znaków. Skróć jego nazwę albo przenieś go do innego folderu."_s.arg(
              width),
          u"Nic z tego..."_s);
-    return std::nullopt;
+    return false;
 }
 
 } // namespace hrb

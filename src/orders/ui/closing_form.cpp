@@ -4,6 +4,7 @@
 #include "orders/closing.h"
 #include "orders/debts.h"
 #include "orders/order.h"
+#include "orders/ui/order_messages.h"
 #include "orders/ui/payment_prints.h"
 #include "widgets/boxes.h"
 #include "widgets/fields.h"
@@ -15,7 +16,6 @@ namespace hrb {
 namespace {
 
 const QString refusal_title = u"Nic z tego..."_s;
-const QString closed_elsewhere = u"To zlecenie zostało już zamknięte albo usunięte na innym stanowisku."_s;
 constexpr int ending_height = 40;
 
 /// One line of the debt panel; an amount other than 0 stands out in `signal`.
@@ -201,7 +201,7 @@ void KonObsl::finish(Ending ending)
                                                  .due = discount_.due(),
                                                  .zalecenia = pole_zalecenia->value()});
     if (result.outcome == CloseResult::Outcome::no_longer_open)
-        warn(this, closed_elsewhere, refusal_title);
+        refuse_without_order(this, order_.zlecenie);
     else if (result.outcome == CloseResult::Outcome::changed_meanwhile)
         warn(this,
              u"To zlecenie zmieniono na innym stanowisku, więc nie zostało zamknięte. Sprawdź je i zamknij ponownie."_s,
@@ -221,7 +221,7 @@ void kon_obsl(QWidget* parent, Workstation& ws, int zlecenie)
     revalue_order(ws, zlecenie);
     const std::optional<Zlecenia> order = find_open_order(ws.db, zlecenie);
     if (!order)
-        return warn(parent, closed_elsewhere, refusal_title);
+        return refuse_without_order(parent, zlecenie);
     KonObsl(parent, ws, *order, find_client(ws.db, order->klient).value_or(Klienci{})).run();
 }
 

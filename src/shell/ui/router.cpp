@@ -2,6 +2,7 @@
 
 #include "cashdocs/ui/series_list.h"
 #include "cashdocs/ui/voucher_picker.h"
+#include "orders/ui/order_details.h"
 #include "orders/ui/service_picker.h"
 #include "shell/ui/modules.h"
 #include "shell/ui/salon_window.h"
@@ -59,9 +60,9 @@ void Router::go_to(QWidget* parent, go::OrderOnDesk request)
         salon->show_order(request.zlecenie);
 }
 
-void Router::go_to(QWidget*, go::OrderDetails)
+void Router::go_to(QWidget* parent, go::OrderDetails request)
 {
-    // TODO(wire): pok_det
+    pok_det(parent, ws_, request.zlecenie);
 }
 
 void Router::go_to(QWidget* parent, go::ClientVouchers request)

@@ -2,6 +2,7 @@
 
 #include "cashdocs/ui/voucher_check.h"
 #include "clients/ui/clients_page.h"
+#include "orders/ui/archive_page.h"
 #include "orders/ui/order_desk.h"
 #include "staff/ui/employees_page.h"
 #include "users/sign_in_log.h"
@@ -23,7 +24,7 @@ void Salon::add_pages()
 
     add_page<BlankPage>(u"Usługi"_s); // TODO(wire): the services page
 
-    add_page<BlankPage>(u"Archiwum zleceń"_s); // TODO(wire): the order archive page
+    add_page<ArchivePage>(u"Archiwum zleceń"_s);
 
     add_page<BlankPage>(u"Raporty"_s); // TODO(wire): the reports page
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/workstation.h"
+
+class QWidget;
+
+namespace hrb {
+
+/// Shows what an order of any status holds, and lets the user attach photos and set its treatment parameters.
+void pok_det(QWidget* parent, Workstation& ws, int zlecenie);
+
+} // namespace hrb
