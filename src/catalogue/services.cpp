@@ -88,6 +88,11 @@ void cycle_booking_type(Database& db, Recno service)
     db.modify<Uslugi>(service, [&](Uslugi& row) { row.typ = cycle.value(cycle.indexOf(row.typ) + 1); });
 }
 
+void set_service_price(Database& db, Recno service, Decimal cenab)
+{
+    db.modify<Uslugi>(service, [&](Uslugi& row) { row.cenab = cenab; });
+}
+
 QStringList service_kinds(Database& db, int most)
 {
     QStringList kinds;

@@ -32,6 +32,9 @@ void toggle_service_archived(Database& db, Recno service);
 /// Blank, "1", "2", "3" and blank again.
 void cycle_booking_type(Database& db, Recno service);
 
+/// A gross price typed in the service picker. The net price stays until the card is saved.
+void set_service_price(Database& db, Recno service, Decimal cenab);
+
 /// The first `most` kinds of the active services, as they first occur in symbol order.
 QStringList service_kinds(Database& db, int most);
 

@@ -66,9 +66,4 @@ bool may_give_discount(Workstation& ws, int klient)
     return ws.user->has(Right::manager) || find_client(ws.db, klient).value_or(Klienci{}).rabat != 0;
 }
 
-void set_service_price(Database& db, Recno service, Decimal cenab)
-{
-    db.modify<Uslugi>(service, [&](Uslugi& row) { row.cenab = cenab; });
-}
-
 } // namespace hrb

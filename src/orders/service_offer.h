@@ -31,7 +31,4 @@ std::vector<ServiceGroup> service_offer(Workstation& ws, int klient);
 /// Discounts are for managers, and for clients whose card allows one.
 bool may_give_discount(Workstation& ws, int klient);
 
-/// A gross price typed in the picker goes straight to the catalogue.
-void set_service_price(Database& db, Recno service, Decimal cenab);
-
 } // namespace hrb

@@ -255,7 +255,7 @@ public:
         case CT_ItemViewItem:
             return size.expandedTo({0, 20});
         case CT_TabBarTab:
-            return {size.width() - 4, std::max(size.height(), 30)};
+            return {size.width() + 2, std::max(size.height(), 30)};
         case CT_GroupBox:
             return {contents.width() * 11 / 10 + 20, contents.height()};
         default:
@@ -271,6 +271,8 @@ public:
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
             return 15;
+        case PM_TabBarTabHSpace:
+            return 18;
         case PM_TabBarTabShiftVertical:
             return 0;
         case PM_MessageBoxIconSize:

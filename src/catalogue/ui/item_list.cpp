@@ -72,7 +72,7 @@ void ItemList::add_columns(FirstColumn first)
     grid->column(u"Oznaczenie"_s, &Katalog::oznaczenie, 12).order(tags::katalog2);
     if (first == FirstColumn::symbol)
         add_name();
-    grid->column(u"Kod EAN"_s, &Katalog::kod_ean, 13).order(tags::katalog4);
+    grid->column(u"Kod EAN"_s, &Katalog::kod_ean, 14).order(tags::katalog4);
     grid->column(u"Indeks"_s, &Katalog::indeks, 5).order(tags::katalog1);
     grid->column(u"Jm.1."_s, &Katalog::jedn_m1, 5);
     grid->column(u"Przelicz."_s, &Katalog::przelicz, 6).quantity();

@@ -33,6 +33,9 @@ void MaterialsTab::add_columns()
 {
     const auto name = [](const ZlcPart& line) { return is_goods(line) ? u"T>"_s + line.nazwa : line.nazwa; };
     const auto price = [](const ZlcPart& line) { return is_goods(line) ? std::optional(line.cenab) : std::nullopt; };
+    const auto unit = [this](const ZlcPart& line) {
+        return find_item(ws_.db, line.indeks).value_or(Katalog{}).jedn_m2;
+    };
     const auto registered = [](const ZlcPart& line) { return ttoc(line.time_zap).right(8); };
     const auto registrar = [this](const ZlcPart& line) { return user_name(ws_.db, line.user_zap); };
 
@@ -40,9 +43,10 @@ void MaterialsTab::add_columns()
     grid->column(u"Mag."_s, &ZlcPart::magazyn, 4).centred();
     grid->column(u"Pracownik"_s, &ZlcPart::pracownik, 6);
     grid->column(u"Ilość"_s, &ZlcPart::ilosc2, 8).quantity(3);
+    grid->column(u"Jm."_s, unit, 4);
     grid->column(u"Cena"_s, price, 9);
     grid->column(u"Godz.rejestr."_s, registered, 8);
-    grid->column(u"Prac.rejestr."_s, registrar, 16);
+    grid->column(u"Prac.rejestr."_s, registrar, 20);
     grid->set_height_in_rows(4);
     grid->set_empty_text(u"Nie pobrano jeszcze żadnych towarów ani materiałów"_s);
     set_tip(grid, u"T> przed nazwą: towar sprzedany klientowi"_s);

@@ -62,9 +62,9 @@ void OrderDesk::lay_out()
     };
     const Form header{
         {u"Zlecenie"_s,
-         Row{lab_zlec, stretch, u"Data otwarcia:"_s, pole_data, Gap{}, u"Godz. otwarcia:"_s, pole_godzina}},
-        {u"Klient"_s, Row{pole_kod_kl, bt_klient, Grow{pole_nazwa, 2}, Grow{pole_opis, 3}}},
-        {u"Prowadzący"_s, Row{com_prow, bt_prow, Grow{pole_prow, 2}, Grow{Row{stretch}, 3}}},
+         Span{Row{lab_zlec, stretch, u"Data otwarcia:"_s, pole_data, Gap{}, u"Godz. otwarcia:"_s, pole_godzina}, 4}},
+        {u"Klient"_s, pole_kod_kl, bt_klient, pole_nazwa, pole_opis},
+        {u"Prowadzący"_s, com_prow, bt_prow, pole_prow},
     };
     Column{
         Group{{}, Row{Grow{header}, Gap{}, separator, Gap{}, balances}},

@@ -1,5 +1,6 @@
 #include "orders/ui/service_picker.h"
 
+#include "catalogue/services.h"
 #include "catalogue/stock.h"
 #include "orders/service_offer.h"
 #include "orders/ui/order_messages.h"

@@ -52,7 +52,7 @@ void ServicesTab::add_columns()
     grid->column(u"Start"_s, time_of(&ZlcOper::czas_rstar), 8);
     grid->column(u"Stop"_s, time_of(&ZlcOper::czas_rstop), 8);
     grid->column(u"Godz.rejestr."_s, time_of(&ZlcOper::time_zap), 8);
-    grid->column(u"Prac.rejestr."_s, registrar, 16);
+    grid->column(u"Prac.rejestr."_s, registrar, 20);
     grid->set_height_in_rows(4);
     grid->set_empty_text(u"Nie dopisano jeszcze żadnego zabiegu"_s);
     set_tip(grid, u"# przy kwocie: z przedpłaconej serii\n* przy kwocie: z rabatem"_s);
