@@ -116,6 +116,12 @@ Tag& service_list_order(Workstation& ws)
     return ws.remembered<ServiceList>().order;
 }
 
+void reset_service_list(Workstation& ws)
+{
+    ws.service_filter.set({});
+    ws.remembered<ServiceList>() = {};
+}
+
 std::vector<Uslugi> listed_services(Workstation& ws)
 {
     return ws.db.all<Uslugi>(by_tag(service_list_order(ws), *ws.service_filter));

@@ -47,6 +47,8 @@ Sql symbol_like(const Uslugi& service, int letters);
 
 /// The order in which the services page was left. Some orders leave the archived services out.
 Tag& service_list_order(Workstation& ws);
+/// No filter, and symbol order.
+void reset_service_list(Workstation& ws);
 /// What the services page lists: the services that pass `ws.service_filter`, in `service_list_order`.
 std::vector<Uslugi> listed_services(Workstation& ws);
 

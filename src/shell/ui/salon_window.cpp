@@ -1,6 +1,8 @@
 #include "shell/ui/salon_window.h"
 
 #include "cashdocs/ui/voucher_check.h"
+#include "catalogue/services.h"
+#include "catalogue/ui/services_page.h"
 #include "clients/ui/clients_page.h"
 #include "orders/ui/archive_page.h"
 #include "orders/ui/order_desk.h"
@@ -22,7 +24,7 @@ void Salon::add_pages()
 
     add_page<EmployeesPage>(u"Pracownicy"_s);
 
-    add_page<BlankPage>(u"Usługi"_s); // TODO(wire): the services page
+    add_page<ServicesPage>(u"Usługi"_s);
 
     add_page<ArchivePage>(u"Archiwum zleceń"_s);
 
@@ -37,6 +39,7 @@ Salon::Salon(Workstation& ws)
                         .signed_out = log_entry::salon_out})
 {
     ws.glob_data.set(ws.clock.today());
+    reset_service_list(ws);
     add_pages();
     pages->setCurrentIndex(static_cast<int>(SalonPage::order_desk));
 
