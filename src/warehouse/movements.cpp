@@ -46,9 +46,15 @@ Sql history_filter(int indeks, const QString& magazyn)
     return all_of({{"indeks = ?", indeks}, magazyn.isEmpty() ? Sql{} : Sql{"magazyn = ?", magazyn}});
 }
 
-std::vector<Obroty> item_history(Database& db, int indeks, const QString& magazyn)
+qint64 history_length(Database& db, int indeks, const QString& magazyn)
 {
-    return db.all<Obroty>(by_tag(history_order, history_filter(indeks, magazyn)));
+    return db.count<Obroty>(where(history_filter(indeks, magazyn)));
+}
+
+std::vector<Obroty> item_history(Database& db, int indeks, const QString& magazyn, std::optional<Period> period)
+{
+    const Sql in_period = period ? Sql{"data BETWEEN ? AND ?", period->from, period->to} : Sql{};
+    return db.all<Obroty>(by_tag(history_order, all_of({history_filter(indeks, magazyn), in_period})));
 }
 
 std::vector<DocumentLine> document_lines(Database& db, const Rejestr& header)
@@ -85,17 +91,18 @@ std::vector<MovementSum> movement_sums(Database& db, Period period)
 MaterialUse struk_zuz(Database& db, int indeks, Period period)
 {
     std::map<QString, ServiceUse> uses = services_using(db, indeks);
-    const Sql of_kits{"o.kod IN (SELECT kod FROM ZESTAWY WHERE indeks_bis = ?) AND o.time_rej BETWEEN ? AND ? "
-                      "GROUP BY o.kod",
-                      indeks, period.first_moment(), period.last_moment()};
+    const Sql of_kits{"o.kod IN (SELECT kod FROM ZESTAWY WHERE indeks_bis = ?)", indeks};
+    const Sql in_period{"BETWEEN ? AND ?", period.first_moment(), period.last_moment()};
 
-    db.query(Sql{"SELECT o.kod, SUM(MAX(o.ilosc, 1)) FROM ZLC_OPER o WHERE"} + of_kits,
+    db.query(Sql{"SELECT o.kod, SUM(MAX(o.ilosc, 1)) FROM ZLC_OPER o WHERE o.time_rej"} + in_period + Sql{"AND"} +
+                 of_kits + Sql{"GROUP BY o.kod"},
              [&](const Record& r) { uses[r.text(0)].ilosc_zab = r.number(1); });
-    db.query(Sql{"SELECT o.kod, SUM(p.ilosc1), SUM(p.ilosc2) FROM ZLC_OPER o CROSS JOIN ZLC_PART p "
-                 "ON p.time_rej = o.time_rej AND p.zlecenie = o.zlecenie AND p.poz_usl = o.pozycja "
-                 "WHERE p.indeks = ? AND",
+    // The plus signs make SQLite go straight to each material's service line, not through the period again.
+    db.query(Sql{"SELECT o.kod, SUM(p.ilosc1), SUM(p.ilosc2) FROM ZLC_PART p CROSS JOIN ZLC_OPER o "
+                 "ON o.time_rej = +p.time_rej AND o.zlecenie = p.zlecenie AND o.pozycja = p.poz_usl "
+                 "WHERE p.indeks = ? AND p.time_rej",
                  indeks} +
-                 of_kits,
+                 in_period + Sql{"AND +"} + of_kits + Sql{"GROUP BY o.kod"},
              [&](const Record& r) {
                  ServiceUse& use = uses[r.text(0)];
                  use.zuzycie1 = r.decimal(1, &ZlcPart::ilosc1);

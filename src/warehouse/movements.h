@@ -15,7 +15,8 @@ QString op_ktr(Database& db, int ktr, const QString& rdz);
 inline constexpr Tag history_order{"", "data, magazyn", ""};
 /// A condition on OBROTY: the item's movements in one warehouse, or in all when `magazyn` is empty.
 Sql history_filter(int indeks, const QString& magazyn);
-std::vector<Obroty> item_history(Database& db, int indeks, const QString& magazyn);
+qint64 history_length(Database& db, int indeks, const QString& magazyn);
+std::vector<Obroty> item_history(Database& db, int indeks, const QString& magazyn, std::optional<Period> period);
 
 /// A line of a document, with its item.
 struct DocumentLine {

@@ -37,6 +37,7 @@ TEST_F(Goods, ANewItemBeginsLikeTheCurrentOneAndARefusedSaveKeepsWhatWasTyped)
     EXPECT_EQ(stock().count(), 0);
     page.fill("pole_nazwa", "Farba 8/0");
     page.fill("pole_cenab", "12,30");
+    page.screenshot("magazyn");
     page.fill("pole_indeks", "00000002");
     page.click("Zapisz");
     EXPECT_EQ(driver.last_title(), u"Ten indeks już istnieje"_s);
@@ -159,6 +160,22 @@ TEST_F(Goods, TheHistoryShowsBothUnitsAndPrintsTheWarehouseShown)
     page.right_click("lab_tm");
     EXPECT_THAT(prints.text().toStdString(), HasSubstr("[01-02] FV 12/2024"));
     EXPECT_THAT(prints.text().toStdString(), Not(HasSubstr("Hurtownia")));
+}
+
+TEST_F(Goods, AVeryLongHistoryCanBePrintedForThePeriodOnly)
+{
+    Transaction transaction(ws.db);
+    for (int line = 0; line < 1000; ++line)
+        add(Obroty{.indeks = dye.indeks, .dokument = u"stary"_s, .data = today.addYears(-1)});
+    transaction.commit();
+
+    const PrintSpy prints(ws);
+    driver.expect_dialog("obroty", [&](Window history) {
+        driver.answer(Answer::yes);
+        history.click("Wydrukuj historię");
+    });
+    page.right_click("lab_tm");
+    EXPECT_THAT(prints.text().toStdString(), AllOf(HasSubstr("FV 12/2024"), Not(HasSubstr("stary"))));
 }
 
 TEST_F(Goods, AnInvoiceIsEnteredFromTheArchiveAndShownThere)

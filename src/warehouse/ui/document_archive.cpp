@@ -39,7 +39,7 @@ void pok_dok(QWidget* parent, Workstation& ws, const Rejestr& header)
     const QString source = u"%1 z dnia %2"_s.arg(header.dokument, dtoc(header.z_dnia));
     const QString total = u"Razem netto: %1 zł"_s.arg(amount_text(header.wart_z));
     const QString contractor = op_ktr(ws.db, header.kontrahent, header.rodzaj);
-    std::vector<DocumentLine> lines = document_lines(ws.db, header);
+    ListGrid<DocumentLine>* grid = lines_grid(document_lines(ws.db, header));
 
     QPushButton* bt_end = button("bt_end", u"Koniec"_s);
     Column{
@@ -47,12 +47,13 @@ void pok_dok(QWidget* parent, Workstation& ws, const Rejestr& header)
             {u"Dokument:"_s, shown(source), Gap{30}, u"Magazyn:"_s, shown(warehouse_title(ws, header.magazyn))},
             {u"Kontrahent:"_s, shown(contractor), {}, u"Data:"_s, shown(dtoc(header.data))},
         },
-        Grow{lines_grid(std::move(lines))},
+        Grow{grid},
         Row{bold(label("lab_razem", total), 15), stretch, bt_end},
     }
         .attach_to(&form);
     form.resize(960, 520);
     on_click(bt_end, [&] { form.reject(); });
+    grid->setFocus();
     form.run();
 }
 
@@ -67,8 +68,7 @@ TableGrid<Rejestr>* documents_grid(Database& db)
     grid->column(u"Z dnia"_s, &Rejestr::z_dnia);
     grid->column(
             u"Kontrahent"_s, [&db](const Rejestr& r) { return op_ktr(db, r.kontrahent, r.rodzaj); }, 24)
-        .stretch()
-        .order(tags::rejestr2);
+        .stretch();
     grid->column(u"Netto"_s, &Rejestr::wart_z);
     grid->column(u"Brutto"_s, &Rejestr::wart_zb);
     grid->set_empty_text(u"Nie ma jeszcze żadnych dokumentów"_s);
@@ -102,6 +102,7 @@ void pok_arch(QWidget* parent, Workstation& ws)
         grid->first();
     });
     on_click(bt_end, [&] { form.reject(); });
+    grid->setFocus();
     form.run();
 }
 

@@ -38,7 +38,7 @@ void GoodsPage::set_up_list()
     grid->column(u"Przel."_s, &Katalog::przelicz, 6).quantity();
     grid->column(u"Jm.2"_s, &Katalog::jedn_m2, 5);
     grid->column(u"Linia"_s, &Katalog::linia, 12);
-    grid->column(u"EAN"_s, &Katalog::kod_ean, 13);
+    grid->column(u"EAN"_s, &Katalog::kod_ean, 15);
     grid->set_row_colour(item_colour);
     grid->set_empty_text(u"Nie ma tu żadnych towarów ani materiałów"_s);
 }

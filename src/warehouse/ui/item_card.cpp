@@ -17,8 +17,6 @@ ItemCard::ItemCard(Workstation& ws) : supplier(new SupplierField(ws)), ws_(ws)
 
 void ItemCard::lay_out()
 {
-    for (TextField* field : {pole_oznaczenie, pole_linia, pole_ean, pole_numer})
-        field->set_width_in_characters(14);
     lab_tm->setAlignment(Qt::AlignCenter);
     lab_tm->setFixedWidth(28);
     set_colour(lab_tm, colours::accent_tint);
@@ -26,7 +24,7 @@ void ItemCard::lay_out()
         unit->setMinimumWidth(56);
 
     const Form names{
-        {u"Indeks"_s, Row{pole_indeks, stretch}, Span{Row{opc_tm, lab_tm}, 2}},
+        {u"Indeks"_s, Row{pole_indeks, stretch}, Span{Row{opc_tm, stretch, lab_tm}, 2}},
         {u"Ozn."_s, pole_oznaczenie, u"Linia"_s, pole_linia},
         {u"Nazwa"_s, Span{pole_nazwa, 3}},
         {u"EAN"_s, pole_ean, u"Nr.kat."_s, pole_numer},

@@ -17,7 +17,10 @@ namespace {
 const QColor kol_zi = colours::mixed(QColor(30, 200, 128), colours::paper, 75);
 const QColor kol_in = colours::mixed(QColor(0, 128, 192), colours::paper, 75);
 
-Report rap_test(Workstation& ws, const Katalog& item, const QString& magazyn)
+/// Some twenty pages. A salon's everyday material has tens of thousands of lines.
+constexpr int long_history = 1000;
+
+Report rap_test(Workstation& ws, const Katalog& item, const QString& magazyn, std::optional<Period> period)
 {
     using Head = ReportColumn;
     ReportTable table({Head::code(u"Dnia"_s), Head::centred(u"Mag."_s), Head::centred(u"Rodz."_s),
@@ -25,17 +28,19 @@ Report rap_test(Workstation& ws, const Katalog& item, const QString& magazyn)
                        Head::quantity(u"Ilość "_s + item.jedn_m1), Head::quantity(u"Stan"_s),
                        Head::amount(u"Cena zak."_s), Head::text(u"Uwaga"_s)});
     std::map<std::pair<int, QString>, QString> contractors;
-    for (const Obroty& line : item_history(ws.db, item.indeks, magazyn)) {
+    for (const Obroty& line : item_history(ws.db, item.indeks, magazyn, period)) {
         const auto [contractor, is_new] = contractors.try_emplace({line.kontrahent, line.rodzaj});
         if (is_new)
             contractor->second = op_ktr(ws.db, line.kontrahent, line.rodzaj);
         table.row({line.data, line.magazyn, line.rodzaj, line.dokument, contractor->second, line.ilosc, line.stan,
                    line.cenaz, line.uwaga});
     }
-    return Report(u"rap_test"_s, u"Historia obrotów"_s)
-        .subtitle(item_title(item))
-        .subtitle(magazyn.isEmpty() ? u"Wszystkie magazyny"_s : u"Magazyn "_s + warehouse_title(ws, magazyn))
-        .table(std::move(table.small_print()));
+    Report report(u"rap_test"_s, u"Historia obrotów"_s);
+    report.subtitle(item_title(item))
+        .subtitle(magazyn.isEmpty() ? u"Wszystkie magazyny"_s : u"Magazyn "_s + warehouse_title(ws, magazyn));
+    if (period)
+        report.period(*period);
+    return report.table(std::move(table.small_print()));
 }
 
 void pok_zuz(QWidget* parent, const Katalog& item, const MaterialUse& use)
@@ -83,6 +88,7 @@ private:
     void set_up_list();
     void show_movement();
     void show_warehouse(const QString& magazyn);
+    std::optional<Period> typed_period();
     void print();
     void show_material_use();
 
@@ -179,20 +185,38 @@ void HistoryWindow::show_warehouse(const QString& magazyn)
     grid->setFocus();
 }
 
+/// Nothing, after telling the user, when the two fields make no period.
+std::optional<Period> HistoryWindow::typed_period()
+{
+    const Period period{pole_od->value(), pole_do->value()};
+    if (period.from.isValid() && period.from <= period.to)
+        return period;
+    warn(this, u"Podaj pierwszy i ostatni dzień okresu."_s, u"Nic z tego..."_s);
+    return std::nullopt;
+}
+
 void HistoryWindow::print()
 {
-    print_report(this, ws_, rap_test(ws_, item_, mg_tmp));
+    std::optional<Period> period;
+    if (const qint64 lines = history_length(ws_.db, item_.indeks, mg_tmp); lines > long_history) {
+        const Answer only_period = ask_or_cancel(this, u"Wydrukować tylko zapisy z okresu podanego pod listą?"_s,
+                                                 u"Liczba zapisów w całej historii: %1"_s.arg(lines));
+        if (only_period == Answer::yes)
+            period = typed_period();
+        if (only_period != Answer::no && !period)
+            return;
+    }
+    print_report(this, ws_, rap_test(ws_, item_, mg_tmp, period));
 }
 
 void HistoryWindow::show_material_use()
 {
-    const Period period{pole_od->value(), pole_do->value()};
-    if (!period.from.isValid() || period.to < period.from)
-        return warn(this, u"Podaj pierwszy i ostatni dzień okresu."_s, u"Nic z tego..."_s);
-
+    const auto period = typed_period();
+    if (!period)
+        return;
     const MaterialUse use = [&] {
         const WaitNotice notice(this, u"Czekaj, przeliczam dane do raportu... analiza obrotu"_s);
-        return struk_zuz(ws_.db, item_.indeks, period);
+        return struk_zuz(ws_.db, item_.indeks, *period);
     }();
     pok_zuz(this, item_, use);
 }
