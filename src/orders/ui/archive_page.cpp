@@ -62,7 +62,7 @@ void ArchivePage::set_up_orders()
     orders->column(u"Klient"_s, &Zlecenia::kln_opis, 20).stretch().order(tags::zlec1);
     orders->column(u"Wartość"_s, &Zlecenia::wartosc);
     orders->column(u"Status"_s, &order_status_text, 12).order(tags::zlec3);
-    orders->column(u"Zamykał"_s, closed, 24);
+    orders->column(u"Zamykał"_s, closed, 26);
     orders->set_row_colour(&status_colour);
 }
 

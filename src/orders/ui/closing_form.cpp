@@ -17,6 +17,7 @@ namespace {
 
 const QString refusal_title = u"Nic z tego..."_s;
 constexpr int ending_height = 40;
+constexpr QSize preset_size{52, 34};
 
 /// One line of the debt panel; an amount other than 0 stands out in `signal`.
 void add_amount(Cells& panel, const QString& caption, QAnyStringView name, Decimal amount, QColor signal)
@@ -113,6 +114,8 @@ Item KonObsl::preset_buttons()
     Row row;
     for (const Decimal preset : {2.5_d, 5_d, 10_d, 0_d}) {
         QPushButton* bt_preset = button(u"bt_rabat_"_s + preset.to_string(), preset.to_string());
+        bt_preset->setFixedSize(preset_size);
+        set_tip(bt_preset, u"Rabat %1 %"_s.arg(quantity_text(preset)));
         bt_preset->setEnabled(discount_.offers(preset, *ws_.user));
         on_click(bt_preset, [this, preset] {
             discount_.set_percent(preset);
@@ -129,9 +132,10 @@ void KonObsl::lay_out()
         ending->setFixedHeight(ending_height);
 
     const Column amounts{
-        Form{{u"Wartość:"_s, Row{pole_wart, u"zł"_s, stretch, lab_rabat}},
-             {u"Rabat"_s, Row{pole_rabat, u"%"_s, stretch, u"kwota:"_s, pole_rabat_zl, u"zł"_s}},
-             {{}, preset_buttons()}},
+        Row{u"Wartość:"_s, stretch, pole_wart, u"zł"_s},
+        separator,
+        Row{u"Rabat"_s, pole_rabat, u"%"_s, stretch, u"kwota:"_s, pole_rabat_zl, u"zł"_s},
+        Row{preset_buttons(), stretch, lab_rabat},
         stretch,
         separator,
         Row{bold(label("lab_wartosc", u"Kwota do zapłaty w zł"_s), 15), stretch, pole_wartosc},
@@ -181,13 +185,12 @@ void KonObsl::enable_endings()
 
 bool KonObsl::confirms(Ending ending)
 {
-    const QString sure = u"Na pewno? Wszystko się zgadza?"_s;
     if (ending == Ending::hand_over)
-        return ask(this, sure, u"GOTÓW DO PRZEKAZANIA ZLECENIA"_s);
-    const QString how = ending == Ending::card ? u" Klient płaci kartą?"_s
-                        : discount_.due() == 0 ? u" Klient nic nie płaci?"_s
-                                               : u" Klient płaci gotówką?"_s;
-    return ask(this, sure + how, u"GOTÓW DO ZAMKNIĘCIA ZLECENIA"_s);
+        return ask(this, u"Na pewno? Wszystko się zgadza?"_s, u"GOTÓW DO PRZEKAZANIA ZLECENIA"_s);
+    const QString question = ending == Ending::card ? u"Na pewno? Wszystko się zgadza? Klient płaci kartą?"_s
+                             : discount_.due() == 0 ? u"Na pewno? Wszystko się zgadza? Klient nic nie płaci?"_s
+                                                    : u"Na pewno? Wszystko się zgadza? Klient płaci gotówką?"_s;
+    return ask(this, question, u"GOTÓW DO ZAMKNIĘCIA ZLECENIA"_s);
 }
 
 void KonObsl::finish(Ending ending)

@@ -43,6 +43,7 @@ PokRoz::PokRoz(QWidget* parent, Database& db, int klient) : MalyForm(parent, "po
         u"Opis"_s, [kln_opis](const UnsettledDocument&) { return kln_opis; }, 22);
     Column{heading("lab_tytul", u"NIEROZLICZONE TRANSAKCJE"_s), grid, Row{u"Zadłużenie"_s, pole_dlug, stretch, bt_end}}
         .attach_to(this);
+    resize(1240, 420);
 
     on_click(bt_end, [this] { reject(); });
     show_documents();
