@@ -30,4 +30,18 @@ void set_long_text(Pomiary& row, QString Pomiary::*first, const QString& text);
 /// Without a date, or with nothing but zeros, it is no measurement and nothing is written.
 void record_card_measurement(Workstation& ws, int klient, const Pomiary& typed);
 
+/// Newest first. After a merge of two clients a date can have two entries.
+std::vector<Pomiary> measurement_entries(Database& db, int klient);
+
+/// The client's entry of that day; a blank one that is not stored yet when there is none.
+Pomiary measurement_on(Database& db, int klient, QDate day);
+
+/// Writes what was changed in an entry since it was `opened`, and stamps it.
+void save_measurement(Workstation& ws, const Pomiary& opened, const Pomiary& edited);
+
+inline constexpr int photos_of_measurement = 7;
+
+/// `slot` counts from 1; an empty path clears it.
+void set_measurement_photo(Database& db, Recno entry, int slot, const QString& path);
+
 } // namespace hrb

@@ -1,5 +1,6 @@
 #include "clients/search.h"
 
+#include "base/code_pages.h"
 #include "common/search_keys.h"
 
 namespace hrb {
@@ -14,6 +15,14 @@ Recno first_client(Database& db, const Tag& tag, const Sql& condition)
 Sql key_begins(const Tag& tag, const QString& beginning)
 {
     return starts_with(Sql::trusted(tag.key), upper_pl(beginning));
+}
+
+std::vector<Klienci> candidates(Database& db, const Tag& tag, const QString& beginning, const Sql& filter)
+{
+    constexpr int most_listed = 200;
+    if (beginning.isEmpty())
+        return {};
+    return db.all<Klienci>(by_tag(tag, all_of({key_begins(tag, beginning), filter})) + Sql{"LIMIT ?", most_listed});
 }
 
 } // namespace
@@ -53,6 +62,20 @@ std::vector<Recno> clients_containing(Database& db, const QString& text, const T
     db.query(Sql{"SELECT recno FROM KLIENCI NOT INDEXED"} + by_tag(order, contains),
              [&](const Record& record) { clients.push_back(record.number(0)); });
     return clients;
+}
+
+std::vector<Klienci> namesakes(Database& db, const QString& surname, const Sql& filter)
+{
+    std::vector<Klienci> clients = candidates(db, tags::klient2, plain_letters(surname.trimmed()), filter);
+    for (Klienci& client : candidates(db, tags::klient3, surname.trimmed(), filter))
+        if (std::ranges::find(clients, client.recno, &Klienci::recno) == clients.end())
+            clients.push_back(std::move(client));
+    return clients;
+}
+
+std::vector<Klienci> clients_with_mobile(Database& db, const QString& phone, const Sql& filter)
+{
+    return candidates(db, tags::klient5, cnv_kom(phone), filter);
 }
 
 Sql favouring(int pracownik)

@@ -10,6 +10,10 @@ namespace hrb {
 inline constexpr int vat_exempt = -1;      ///< "zw"
 inline constexpr int vat_not_subject = -2; ///< "np"
 
+/// The analyses and the warehouse documents' headers take 22 % VAT whatever a line's rate, so that their figures
+/// stay comparable from year to year.
+inline constexpr Decimal flat_vat_factor = 1.22_d;
+
 /// The VAT rates in force on a day.
 struct VatRates {
     static VatRates on(QDate day, bool german);

@@ -7,8 +7,6 @@ namespace hrb {
 
 namespace {
 
-/// One rate for every line, so that years with different VAT can be compared.
-constexpr Decimal gross_to_net = 1.22_d;
 const QString paid_by_voucher = u"B"_s;
 
 class Months {
@@ -75,7 +73,7 @@ std::map<Recno, OrderShare> shares_in_orders(Database& db, int kod, QDate since)
                      order.klient = record.integer(2);
                      order.by_voucher = record.integer(5) != 0;
                      const Decimal gross = discounted(record.decimal(6) * record.decimal(3), record.decimal(4));
-                     order.*sum += (gross / gross_to_net).rounded(2);
+                     order.*sum += (gross / flat_vat_factor).rounded(2);
                  });
     };
     add_lines({"l.ilosc FROM ZLC_OPER"}, &OrderShare::services);

@@ -2,6 +2,8 @@
 
 #include "clients/measurements.h"
 #include "clients/ui/client_prints.h"
+#include "clients/ui/document_panel.h"
+#include "clients/ui/measurements_window.h"
 #include "widgets/boxes.h"
 #include "widgets/layout.h"
 
@@ -49,7 +51,10 @@ CardTraits::CardTraits(Workstation& ws, Binding<Klienci>& card) : ws_(ws)
         show_measurement({.data = ws_.clock.today()});
         values->focus_first();
     });
-    on_click(bt_pom_historia, [] {}); // TODO(wire): dane_kli for client_.kod, when that is above 0
+    on_click(bt_pom_historia, [this] {
+        if (client_.kod > 0)
+            dane_kli(this, ws_, client_.kod);
+    });
     on_click(bt_dokumenty, [this] { open_documents(); });
     on_click(bt_ankieta, [this] { print_questionnaire(this, ws_, client_); });
 }
@@ -95,7 +100,8 @@ void CardTraits::open_documents()
         warn(this, u"Najpierw wskaż klienta..."_s, u"Nic z tego..."_s, 4);
         return;
     }
-    // TODO(wire): close dane_kli if it is open, then doks_kln for client_
+    close_dane_kli(ws_);
+    doks_kln(this, ws_, client_);
 }
 
 } // namespace hrb

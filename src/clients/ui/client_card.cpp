@@ -32,9 +32,10 @@ QString vip_caption(const Klienci& client)
 
 ClientCard::ClientCard(Workstation& ws, QPushButton* status_button) : ws_(ws)
 {
+    QTabWidget* strony = tabs("strony");
     Column{
         names(status_button),
-        Tabs{tabs("strony"),
+        Tabs{strony,
              {{u"Informacje"_s, information_page()},
               {u"Adresy / telefony"_s, address_page()},
               {u"Ważne daty"_s, dates_page()},
@@ -43,6 +44,7 @@ ClientCard::ClientCard(Workstation& ws, QPushButton* status_button) : ws_(ws)
               {u".Cechy ind"_s, traits}}},
     }
         .attach_to(this, 0);
+    strony->setUsesScrollButtons(false);
 
     on_edit(pole_nazwisko, [this] { pole_nazwa->set_value(short_name_for(ws_, pole_nazwisko->value())); });
     on_commit(pole_pic_plk, [this] { photo->set_path(native_path(pole_pic_plk->value())); });

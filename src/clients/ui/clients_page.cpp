@@ -3,6 +3,7 @@
 #include "clients/search.h"
 #include "clients/ui/client_card.h"
 #include "clients/ui/client_finder.h"
+#include "clients/ui/merge_dialog.h"
 #include "widgets/boxes.h"
 
 namespace hrb {
@@ -70,7 +71,11 @@ void ClientsPage::connect_actions()
     on_click(bt_zapisz, [this] { save(); });
     on_click(bt_usun, [this] { change_client(archive_or_restore); });
     on_click(bt_zmien, [this] { change_client(toggle_status); });
-    on_click(bt_przenies, [] {}); // TODO(wire): move_kl for card->client().kod, if the user has Right::manager
+    on_click(bt_przenies, [this] {
+        if (ws_.user->has(Right::manager))
+            move_kl(this, ws_, card->client().kod);
+        refresh();
+    });
     on_key(this, Qt::Key_Escape, [this] { back_to_list(); });
 }
 

@@ -4,6 +4,7 @@
 #include "catalogue/services.h"
 #include "catalogue/ui/services_page.h"
 #include "clients/ui/clients_page.h"
+#include "clients/ui/measurements_window.h"
 #include "orders/ui/archive_page.h"
 #include "orders/ui/order_desk.h"
 #include "staff/ui/employees_page.h"
@@ -74,7 +75,10 @@ void Salon::connect_buttons()
     on_click(bt_kasa, [this] { ws_.navigator->open(this, go::CashModule{}); });
     on_click(bt_end, [this] { ws_.navigator->open(this, go::EndOfWork{}); });
 
-    on_click(bt_dane, [] {}); // TODO(wire): dane_kli for *ws_.current_client; when it is open, focus its bt_end
+    on_click(bt_dane, [this] {
+        if (!raise_dane_kli(ws_))
+            dane_kli(this, ws_, *ws_.current_client);
+    });
 
     on_click(bt_bon, [this] { test_bon(this, ws_); });
 }
