@@ -5,21 +5,32 @@ namespace hrb {
 Employees::Employees(Database& db, Archived archived)
 {
     const Tag& tag = archived == Archived::included ? tags::prac6 : tags::prac1;
-    db.query(Sql{"SELECT kod, nazwa, nazwisko, imie FROM PRAC"} + by_tag(tag), [&](const Record& record) {
-        names_.emplace(record.integer(0), Names{record.text(1), join_filled({record.text(2), record.text(3)})});
+    db.query(Sql{"SELECT kod, nazwa, imie, nazwisko FROM PRAC"} + by_tag(tag), [&](const Record& record) {
+        names_.emplace(record.integer(0), Names{record.text(1), record.text(2), record.text(3)});
     });
+}
+
+Employees::Names Employees::names_of(int kod) const
+{
+    const auto found = names_.find(kod);
+    return found == names_.end() ? Names{} : found->second;
 }
 
 QString Employees::short_name(int kod) const
 {
-    const auto found = names_.find(kod);
-    return found == names_.end() ? QString() : found->second.short_name;
+    return names_of(kod).nazwa;
 }
 
 QString Employees::surname_first(int kod) const
 {
-    const auto found = names_.find(kod);
-    return found == names_.end() ? QString() : found->second.surname_first;
+    const Names names = names_of(kod);
+    return join_filled({names.nazwisko, names.imie});
+}
+
+QString Employees::full_name(int kod) const
+{
+    const Names names = names_of(kod);
+    return join_filled({names.imie, names.nazwisko});
 }
 
 QString user_name(Database& db, const QString& login)

@@ -19,12 +19,18 @@ public:
     [[nodiscard]] QString short_name(int kod) const;
     /// "Zielińska Anna"; empty for an unknown code.
     [[nodiscard]] QString surname_first(int kod) const;
+    /// "Anna Zielińska"; empty for an unknown code.
+    [[nodiscard]] QString full_name(int kod) const;
 
 private:
     struct Names {
-        QString short_name;
-        QString surname_first;
+        QString nazwa;
+        QString imie;
+        QString nazwisko;
     };
+
+    [[nodiscard]] Names names_of(int kod) const;
+
     std::map<int, Names> names_;
 };
 

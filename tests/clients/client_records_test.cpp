@@ -63,8 +63,8 @@ TEST_F(ClientRecords, AMergeMovesEverythingOrNothing)
     add(Schedul{.klient = 9});
     add(Faktury{.nabywca = 9});
     add(Zaliczki{.klient = 9});
-    const Obroty sale = add(Obroty{.rodzaj = stock_document::sale, .kontrahent = 9});
-    const Obroty purchase = add(Obroty{.rodzaj = stock_document::purchase, .kontrahent = 9});
+    const Obroty sale = add(Obroty{.kontrahent = 9, .rodzaj = stock_document::sale});
+    const Obroty purchase = add(Obroty{.kontrahent = 9, .rodzaj = stock_document::purchase});
     for (const int target : {9, 0, 1234})
         EXPECT_FALSE(merge_clients(ws.db, 9, target));
 
