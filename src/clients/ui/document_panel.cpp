@@ -66,7 +66,7 @@ void DocumentPanel::lay_out()
 {
     QWidget* stamps = Row{u"Rejestrował:"_s, Grow{lab_rej}, u"Skasował"_s, Grow{lab_del}}.to_widget();
     const Column entry{
-        Form{{u"Opis pliku"_s, Span{pole_opis, 2}}, {u"Ścieżka do pliku"_s, pole_sciezka, bt_seek}},
+        Form{{u"Opis pliku"_s, pole_opis}, {u"Ścieżka do pliku"_s, Row{pole_sciezka, bt_seek}}},
         stamps,
         lab_info,
         lab_opis,
