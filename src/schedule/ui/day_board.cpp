@@ -1,0 +1,304 @@
+#include "schedule/ui/day_board.h"
+
+#include "common/calendar_names.h"
+#include "schedule/ui/bar_painter.h"
+#include "schedule/ui/board_surface.h"
+#include "schedule/ui/day_strip.h"
+#include "schedule/ui/move_dialog.h"
+#include "schedule/ui/room_dialog.h"
+#include "schedule/ui/station_day_window.h"
+#include "staff/employee.h"
+#include "staff/ui/day_plan_dialog.h"
+#include "widgets/boxes.h"
+#include "widgets/controls.h"
+#include "widgets/layout.h"
+#include "widgets/maly_form.h"
+
+#include <QPainter>
+#include <QScreen>
+
+namespace hrb {
+
+namespace {
+
+/// Tells the user when there are none.
+bool has_stations(QWidget* parent, Workstation& ws, QDate day)
+{
+    if (!stations_on(ws.db, day).empty())
+        return true;
+    warn(parent, u"Musisz wprowadzić do kartoteki chociaż jednego pracownika"_s, u"UWAGA - NIC Z TEGO !"_s);
+    return false;
+}
+
+Row legend_line(QColor fill, const QString& text)
+{
+    QPixmap sample(18, 10);
+    QPainter painter(&sample);
+    paint_box(painter, sample.rect(), fill, board_colours::shift_edge);
+    painter.end();
+
+    QLabel* swatch = label({});
+    swatch->setPixmap(sample);
+    QLabel* caption = hint_label({}, text);
+    set_font(caption, 11, false);
+    return Row{swatch, caption};
+}
+
+/// A row of columns.
+QIcon all_stations_icon()
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    for (const int x : {2, 10, 18, 26})
+        painter.fillRect(x, 4, 4, 24, colours::accent);
+    painter.end();
+    return picture;
+}
+
+class RobRezerw : public MalyForm {
+public:
+    RobRezerw(Workstation& ws, QDate day) : MalyForm(nullptr, "rob_rezerw", u"rezerwacje"_s), ws_(ws), day_(day)
+    {
+        make_module_window();
+        resize(screen()->availableSize());
+        setWindowState(Qt::WindowMaximized);
+        lay_out();
+        connect_controls();
+        show_day();
+    }
+
+    void turn_to(QDate day)
+    {
+        day_ = day;
+        show_day();
+    }
+
+    void focus_main_button() { bt_dodaj->setFocus(); }
+
+private:
+    void lay_out()
+    {
+        set_font(lab_day, 20, true);
+        lab_day->setMinimumWidth(lab_day->fontMetrics().horizontalAdvance(u"0000.00.00 - poniedziałek"_s));
+        lab_use->setMinimumWidth(lab_use->fontMetrics().horizontalAdvance(DayLoad{100, 100}.text()));
+        bg5->setIcon(all_stations_icon());
+
+        Row choice{u"Stanowiska"_s, Gap{2}, bg5};
+        for (int number = 1; QPushButton*& group : groups_) {
+            group = button(u"bg%1"_s.arg(number), QString::number(number));
+            choice.add(group);
+            ++number;
+        }
+        choice.add(command3);
+
+        const Column legend = Column{legend_line(QColor(status_rgb(0)), u"Planowane zlecenia"_s),
+                                     legend_line(colours::paper, u"Nominalny czas pracy"_s)}
+                                  .spacing(0);
+        lab_view->setFixedHeight(command3->sizeHint().height());
+        Column{
+            Row{lab_day, stretch, choice.spacing(3), Gap{}, lab_use, Gap{}, legend, stretch, bt_dodaj, bt_lista, command1},
+            strip_,
+            lab_view,
+            Grow{baza},
+        }
+            .spacing(5)
+            .attach_to(this, 6);
+    }
+
+    void connect_controls()
+    {
+        on_click(lab_day, [this] { go_to(ws_.clock.today()); });
+        on_right_click(lab_day, u"godziny otwarcia salonu"_s, [this] { get_all_day(); });
+        for (size_t i = 0; i < groups_.size(); ++i)
+            on_click(groups_[i], [this, i] { choose({.group_list = ws_.schedule.grf_l[i]}, groups_[i]); });
+        on_click(bg5, [this] { choose({}); });
+        on_click(command3, [this] { choose({.employees = baza->scene().marked}); });
+        on_click(bt_dodaj, [this] { add_visit({.day = day_}, shown_); });
+        on_click(bt_lista, [] {}); // TODO(wire): lista_wizyt for day_ and shown_
+        on_click(command1, [this] { reject(); });
+        on_key(this, Qt::Key_Escape, [this] { show_day(); });
+        on(this, &QDialog::finished, this, [this] { ws_.glob_data.set(day_); });
+
+        every(this, 1s, [this] {
+            if (changes_.changed())
+                redraw();
+        });
+        ws_.user.watch(this, [this] { setEnabled(!ws_.user->has_user.isEmpty()); });
+    }
+
+    BoardActions surface_actions()
+    {
+        return {
+            .open_booking =
+                [this](Recno) {
+                    // TODO(wire): pok_graf1
+                    come_back();
+                },
+            .move_booking =
+                [this](const Schedul& booking) {
+                    move_graf(this, ws_, booking, shown_);
+                    come_back();
+                },
+            .show_week = [this](int pracownik) { show_view(BoardView::week, pracownik); },
+            .show_month = [this](int pracownik) { show_view(BoardView::month, pracownik); },
+            .open_station_day = [this](int pracownik) { open_station_day(pracownik); },
+            .choose_room =
+                [this](int pracownik) {
+                    gab_naz(this, ws_, day_, pracownik);
+                    choose({});
+                },
+            .show_day = [this](QDate day) { pick_day(day); },
+        };
+    }
+
+    void go_to(QDate day)
+    {
+        turn_to(day);
+        ws_.glob_data.set(day);
+    }
+
+    /// A day picked by its number starts afresh, with all its stations.
+    void pick_day(QDate day)
+    {
+        if (!has_stations(this, ws_, day))
+            return;
+        set_choice({}, nullptr);
+        go_to(day);
+    }
+
+    void choose(StationChoice choice, const QPushButton* group = nullptr)
+    {
+        set_choice(std::move(choice), group);
+        show_day();
+    }
+
+    void set_choice(StationChoice choice, const QPushButton* chosen_group)
+    {
+        choice_ = std::move(choice);
+        for (QPushButton* group : groups_)
+            set_colour(group, group == chosen_group ? colours::green : QColor());
+    }
+
+    void add_visit(const VisitSlot&, const Stations&)
+    {
+        // TODO(wire): new_wizyt
+        show_day();
+    }
+
+    void open_station_day(int pracownik)
+    {
+        if (pok_obj)
+            pok_obj->close();
+        pok_obj = pok_stan(this, ws_, {.day = day_, .pracownik = pracownik}, shown_,
+                           [this, stations = shown_](const VisitSlot& slot) { add_visit(slot, stations); });
+    }
+
+    void get_all_day()
+    {
+        if (const std::optional<DayPlan> plan = ask_day_plan(this, day_, salon_day(ws_.db, day_).hours))
+            set_opening_hours(ws_.db, plan->run, plan->hours);
+        show_day();
+    }
+
+    /// After a booking's dialog the week stays, and the 29 days give way to the day board.
+    void come_back() { show_view(view_ == BoardView::week ? view_ : BoardView::day, pole_ludzik); }
+    void show_day() { show_view(BoardView::day, 0); }
+
+    void show_view(BoardView view, int pracownik)
+    {
+        view_ = view;
+        pole_ludzik = pracownik;
+        baza->clear_marks();
+        redraw();
+    }
+
+    void redraw()
+    {
+        changes_.changed(); // before reading, so that a write in between is not missed
+        if (view_ == BoardView::day)
+            draw_day();
+        else
+            draw_station();
+
+        set_visible(view_ == BoardView::day, {strip_, bt_dodaj, bt_lista, lab_use});
+        set_visible(view_ != BoardView::day, {lab_view});
+        for (size_t i = 0; i < groups_.size(); ++i) {
+            groups_[i]->setEnabled(!is_blank(ws_.schedule.grf_l[i]));
+            set_tip(groups_[i], ws_.schedule.grf_o[i]);
+        }
+    }
+
+    void draw_day()
+    {
+        const SalonCalendar calendar(ws_.db, Period::month_of(day_));
+        shown_ = choice_.among(stations_on(ws_.db, day_));
+        baza->show_board(read_day_board(ws_.db, day_, calendar.day(day_), shown_));
+        strip_->show_day(day_, calendar);
+
+        setWindowTitle(u"Rezerwacje  -  %1 - %2"_s.arg(mies(day_.month())).arg(day_.year()));
+        const QDate today = ws_.clock.today();
+        lab_day->setText(dtoc(day_) + u" - "_s + dzien(day_));
+        set_text_colour(lab_day, day_ == today ? colours::text : day_ > today ? colours::muted : colours::danger);
+
+        const DayLoad load = day_load(baza->scene().board);
+        lab_use->setText(load.text());
+        set_text_colour(lab_use, load.booked > heavy_load ? board_colours::alarm : colours::text);
+    }
+
+    void draw_station()
+    {
+        const bool week = view_ == BoardView::week;
+        baza->show_board(week ? read_week(ws_.db, pole_ludzik, day_) : read_month(ws_.db, pole_ludzik, day_));
+
+        const Prac employee = find_employee(ws_.db, pole_ludzik).value_or(Prac{});
+        const std::vector<Lane>& days = baza->scene().board.lanes;
+        const QString subject = u"od: %1 do: %2     %3"_s.arg(dtoc(days.front().day), dtoc(days.back().day), employee_name(employee));
+        if (week)
+            setWindowTitle(u"Rezerwacje  -  "_s + subject);
+        lab_view->setText(subject + u"     (Esc - powrót do grafiku dnia)"_s);
+        lab_day->setText(employee.nazwa.trimmed());
+        set_text_colour(lab_day, colours::text);
+    }
+
+    Workstation& ws_;
+    QDate day_;
+    BoardView view_ = BoardView::day;
+    int pole_ludzik = 0; ///< whose week or 29 days are shown
+    StationChoice choice_;
+    Stations shown_;
+    ChangeWatch changes_{ws_.db};
+    QPointer<QWidget> pok_obj;
+
+    QLabel* lab_day = with_tip(label("lab_day"), u"kliknij dwukrotnie żeby przejść do \"dziś\""_s);
+    QLabel* lab_view = label("lab_view");
+    QLabel* lab_use = with_tip(bold(label("lab_use"), 16), u"nominalne i planowane obciążenie wszystkich stanowisk"_s);
+    std::array<QPushButton*, 4> groups_{};
+    QPushButton* bg5 = with_tip(button("bg5", {}), u"wszystkie dostępne stanowiska"_s);
+    QPushButton* command3 = with_tip(button("Command3", u"+"_s), u"tylko stanowiska zaznaczone kliknięciem w nagłówek"_s);
+    QPushButton* bt_dodaj = primary_button("bt_dodaj", u"Dodaj wizyte"_s);
+    QPushButton* bt_lista = button("bt_lista", u"Lista wizyt"_s);
+    QPushButton* command1 = button("Command1", u"Koniec"_s);
+    DayStrip* strip_ = new DayStrip([this](QDate day) { pick_day(day); }, [this](QDate day) { go_to(day); });
+    BoardSurface* baza = new BoardSurface(ws_, surface_actions());
+};
+
+} // namespace
+
+void rob_rezerw(QWidget* opener, Workstation& ws, QDate day)
+{
+    auto& rez_obj = ws.remembered<SingleWindow<RobRezerw>>();
+    RobRezerw* board = rez_obj.get();
+    if (board) {
+        board->turn_to(day);
+        board->bring_forward();
+    } else if (has_stations(opener, ws, day)) {
+        board = rez_obj.open(ws, day);
+        if (opener)
+            QObject::connect(opener->window(), &QObject::destroyed, board, &QWidget::close);
+    }
+    if (board)
+        board->focus_main_button();
+}
+
+} // namespace hrb
