@@ -5,7 +5,7 @@ namespace hrb {
 namespace {
 
 constexpr int days_of_month_view = 29;
-/// The next client may come while the previous one's colour sets, so the day board lets this much pass.
+/// The day board marks only an overlap longer than this; the 29 days mark any.
 constexpr int tolerated_overlap = 20;
 
 int percent(int part, int whole)
@@ -28,7 +28,8 @@ MinuteSpan opening_of(const SalonDay& salon, int earliest = schedule_opens, int 
 void fill_lanes(Database& db, std::vector<Lane>& lanes, const Sql& condition)
 {
     const auto lane_of = [&](int pracownik, QDate day) {
-        return std::ranges::find_if(lanes, [&](const Lane& l) { return l.station.pracownik == pracownik && l.day == day; });
+        return std::ranges::find_if(lanes,
+                                    [&](const Lane& l) { return l.station.pracownik == pracownik && l.day == day; });
     };
     db.each<Grafik>(where(condition) + Sql{"ORDER BY data, pracownik, recno"}, [&](Grafik shift) {
         if (const auto lane = lane_of(shift.pracownik, shift.data); lane != lanes.end())

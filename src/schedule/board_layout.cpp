@@ -44,7 +44,8 @@ LaneLayout lay_out_lane(const BoardLayout& layout, const Lane& lane, const QRect
         place.shifts.push_back(stretch_of(layout, column.adjusted(inset, 0, -2 * inset, 0), span, 0));
     }
     for (const ShownBooking& booking : lane.bookings) {
-        const QRect bar = stretch_of(layout, column.adjusted(3 * inset, 0, -inset / 2, 0), placed(booking.span()), lowest_bar);
+        const QRect bar =
+            stretch_of(layout, column.adjusted(3 * inset, 0, -inset / 2, 0), placed(booking.span()), lowest_bar);
         place.bookings.push_back(bar.translated(nudges.of(booking.row.recno), 0));
     }
     return place;
@@ -66,7 +67,8 @@ int Nudges::of(Recno booking) const
 
 int BoardLayout::y_of(int minute) const
 {
-    return grid.top() + qRound((minute - first_minute) * static_cast<double>(grid.height()) / (last_minute - first_minute));
+    return grid.top() +
+           qRound((minute - first_minute) * static_cast<double>(grid.height()) / (last_minute - first_minute));
 }
 
 BoardSpot BoardLayout::spot_at(QPoint point) const

@@ -26,12 +26,13 @@ Sheet sheet_of(Database& db, Period period)
     Sheet sheet;
     for (const Field& field : fields)
         sheet.columns.push_back(column_for(field));
-    db.each<Schedul>(by_tag(tags::schedul1, {"data BETWEEN ? AND ?", period.from, period.to}), [&](const Schedul& booking) {
-        SheetRow& row = sheet.rows.emplace_back();
-        row.reserve(fields.size());
-        for (const Field& field : fields)
-            field.visit_type([&]<class T>(std::type_identity<T>) { row.emplace_back(field.in<T>(&booking)); });
-    });
+    db.each<Schedul>(
+        by_tag(tags::schedul1, {"data BETWEEN ? AND ?", period.from, period.to}), [&](const Schedul& booking) {
+            SheetRow& row = sheet.rows.emplace_back();
+            row.reserve(fields.size());
+            for (const Field& field : fields)
+                field.visit_type([&]<class T>(std::type_identity<T>) { row.emplace_back(field.in<T>(&booking)); });
+        });
     return sheet;
 }
 

@@ -19,7 +19,8 @@ QString hours_of(const Schedul& row)
 /// "10:00  ok.45 min.   (17", which each caller closes in its own way.
 QString hour_and_client(const Schedul& row, QStringView before_minutes)
 {
-    return u"%1  %2%3 min.   (%4"_s.arg(row.godzina, before_minutes, QString::number(row.czas), QString::number(row.klient));
+    return u"%1  %2%3 min.   (%4"_s.arg(row.godzina, before_minutes, QString::number(row.czas),
+                                        QString::number(row.klient));
 }
 
 QString phones_of(const ShownBooking& booking)
@@ -120,11 +121,12 @@ BarCaption station_day_caption(const ShownBooking& booking)
 {
     const Schedul& row = booking.row;
     const QString phones = phones_of(booking);
-    return for_length({.lead = join_filled({row.oznaczenie, hours_of(row)}),
-                       .first = phones.isEmpty() ? QString() : u" (%1)"_s.arg(phones),
-                       .second = u"%1-%2  (%3)"_s.arg(QString::number(row.klient), row.kln_opis.trimmed(), client_text(booking)),
-                       .third = row.opis},
-                      row.czas);
+    return for_length(
+        {.lead = join_filled({row.oznaczenie, hours_of(row)}),
+         .first = phones.isEmpty() ? QString() : u" (%1)"_s.arg(phones),
+         .second = u"%1-%2  (%3)"_s.arg(QString::number(row.klient), row.kln_opis.trimmed(), client_text(booking)),
+         .third = row.opis},
+        row.czas);
 }
 
 QString station_day_tip(const ShownBooking& booking)
@@ -134,7 +136,8 @@ QString station_day_tip(const ShownBooking& booking)
 
 QString booking_summary(const Schedul& booking)
 {
-    return join_filled({dtoc(booking.data), booking.oznaczenie, hour_and_client(booking, u"ok.") + u')', booking.kln_opis});
+    return join_filled(
+        {dtoc(booking.data), booking.oznaczenie, hour_and_client(booking, u"ok.") + u')', booking.kln_opis});
 }
 
 } // namespace hrb

@@ -34,8 +34,8 @@ StationDay read_station_day(Database& db, int pracownik, QDate day)
 
 QRect station_day_band(const QRect& column, MinuteSpan span)
 {
-    return {column.left(), column.top() + std::clamp(span.start - schedule_opens, 0, station_day_height), column.width(),
-            std::clamp(span.length, shortest, station_day_height)};
+    return {column.left(), column.top() + std::clamp(span.start - schedule_opens, 0, station_day_height),
+            column.width(), std::clamp(span.length, shortest, station_day_height)};
 }
 
 std::vector<QRect> station_day_bars(const QRect& column, const Lane& lane, const Nudges& nudges)

@@ -129,7 +129,8 @@ int BarPainter::paint_caption(QRect room, const BarCaption& caption)
     const int marks_height = caption.marks.isEmpty() ? 0 : line_height_ + 2;
     room.adjust(0, 0, 0, -marks_height);
     const bool narrow = fitting_length(caption.third, plain_metrics_, line.width()) < caption.third.size();
-    for (QString rest = narrow && !caption.gist.isEmpty() ? caption.gist : caption.third; !rest.isEmpty() && has_room(); next_line()) {
+    for (QString rest = narrow && !caption.gist.isEmpty() ? caption.gist : caption.third; !rest.isEmpty() && has_room();
+         next_line()) {
         const bool last = line.bottom() + line_height_ > room.bottom() + 1;
         const qsizetype length = last ? rest.size() : line_length(rest, plain_metrics_, line.width());
         write(line, rest.left(length), plain_);
@@ -152,7 +153,8 @@ void BarPainter::write(const QRect& line, const QString& text, const QFont& font
         return;
     const QFontMetrics& metrics = &font == &bold_ ? bold_metrics_ : plain_metrics_;
     QString shown = text.left(fitting_length(text, metrics, line.width()) + 1);
-    std::ranges::replace_if(shown, [](QChar letter) { return letter.isSpace(); }, u' ');
+    std::ranges::replace_if(
+        shown, [](QChar letter) { return letter.isSpace(); }, u' ');
     painter_.setFont(font);
     painter_.drawText(line.left(), line.top() + (line.height() + metrics.capHeight() + 1) / 2, shown);
 }

@@ -92,7 +92,8 @@ private:
         const bool fits = width <= room.width();
         painter_.setFont(font(fits ? pixels : std::max(pixels * room.width() / width, smallest), bold));
         painter_.setPen(colour);
-        painter_.drawText(room, Qt::AlignCenter, fits ? text : painter_.fontMetrics().elidedText(text, Qt::ElideRight, room.width() + 2));
+        painter_.drawText(room, Qt::AlignCenter,
+                          fits ? text : painter_.fontMetrics().elidedText(text, Qt::ElideRight, room.width() + 2));
     }
 
     void paint_column(const Lane& lane, const LaneLayout& place)
@@ -111,14 +112,16 @@ private:
             const bool full = minute % 60 == 0;
             const bool landmark = minute == 9 * 60 || minute == 15 * 60 || minute == 21 * 60;
             if (full) {
-                painter_.fillRect(grid.left(), y - (landmark ? 1 : 0), grid.width(), landmark ? 2 : 1, QColor(0, 0, 0, landmark ? 90 : 50));
+                painter_.fillRect(grid.left(), y - (landmark ? 1 : 0), grid.width(), landmark ? 2 : 1,
+                                  QColor(0, 0, 0, landmark ? 90 : 50));
             } else {
                 painter_.setPen(QPen(QColor(0, 0, 0, 50), 1, Qt::DotLine));
                 painter_.drawLine(grid.left(), y, grid.right(), y);
             }
             painter_.setFont(font(full ? 12 : 10, full));
             painter_.setPen(full ? colours::text : colours::muted);
-            painter_.drawText(QRect(0, y - 8, grid.left() - 4, 16), Qt::AlignRight | Qt::AlignVCenter, hour_text(minute));
+            painter_.drawText(QRect(0, y - 8, grid.left() - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
+                              hour_text(minute));
         }
     }
 
@@ -145,7 +148,8 @@ private:
         } else {
             const bool sunday = lane.day.dayOfWeek() == Qt::Sunday;
             const QColor ink = sunday ? board_colours::alarm : colours::text;
-            write_fitted(room, strzero(lane.day.day(), 2), lane.day_off ? colours::mixed(ink, fill, 55) : ink, 14, sunday);
+            write_fitted(room, strzero(lane.day.day(), 2), lane.day_off ? colours::mixed(ink, fill, 55) : ink, 14,
+                         sunday);
         }
     }
 

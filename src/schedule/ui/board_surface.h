@@ -42,7 +42,10 @@ protected:
 private:
     void lay_out();
     [[nodiscard]] const Lane& lane_at(BoardSpot spot) const { return scene_.board.lanes.at(spot.lane); }
-    [[nodiscard]] const ShownBooking& booking_at(BoardSpot spot) const { return lane_at(spot).bookings.at(spot.booking); }
+    [[nodiscard]] const ShownBooking& booking_at(BoardSpot spot) const
+    {
+        return lane_at(spot).bookings.at(spot.booking);
+    }
     /// Whether it is that part of a station's column on the day board.
     [[nodiscard]] bool is_station(BoardSpot spot, BoardSpot::Kind part) const;
     /// Whether it is the header of a day that the 29-day view can open.

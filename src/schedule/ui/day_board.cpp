@@ -85,7 +85,7 @@ private:
         bg5->setIcon(all_stations_icon());
 
         Row choice{u"Stanowiska"_s, Gap{2}, bg5};
-        for (int number = 1; QPushButton*& group : groups_) {
+        for (int number = 1; QPushButton * &group : groups_) {
             group = button(u"bg%1"_s.arg(number), QString::number(number));
             choice.add(group);
             ++number;
@@ -97,7 +97,8 @@ private:
                                   .spacing(0);
         lab_view->setFixedHeight(command3->sizeHint().height());
         Column{
-            Row{lab_day, stretch, choice.spacing(3), Gap{}, lab_use, Gap{}, legend, stretch, bt_dodaj, bt_lista, command1},
+            Row{lab_day, stretch, choice.spacing(3), Gap{}, lab_use, Gap{}, legend, stretch, bt_dodaj, bt_lista,
+                command1},
             strip_,
             lab_view,
             Grow{baza},
@@ -253,7 +254,8 @@ private:
 
         const Prac employee = find_employee(ws_.db, pole_ludzik).value_or(Prac{});
         const std::vector<Lane>& days = baza->scene().board.lanes;
-        const QString subject = u"od: %1 do: %2     %3"_s.arg(dtoc(days.front().day), dtoc(days.back().day), employee_name(employee));
+        const QString subject =
+            u"od: %1 do: %2     %3"_s.arg(dtoc(days.front().day), dtoc(days.back().day), employee_name(employee));
         if (week)
             setWindowTitle(u"Rezerwacje  -  "_s + subject);
         lab_view->setText(subject + u"     (Esc - powrót do grafiku dnia)"_s);
@@ -275,7 +277,8 @@ private:
     QLabel* lab_use = with_tip(bold(label("lab_use"), 16), u"nominalne i planowane obciążenie wszystkich stanowisk"_s);
     std::array<QPushButton*, 4> groups_{};
     QPushButton* bg5 = with_tip(button("bg5", {}), u"wszystkie dostępne stanowiska"_s);
-    QPushButton* command3 = with_tip(button("Command3", u"+"_s), u"tylko stanowiska zaznaczone kliknięciem w nagłówek"_s);
+    QPushButton* command3 =
+        with_tip(button("Command3", u"+"_s), u"tylko stanowiska zaznaczone kliknięciem w nagłówek"_s);
     QPushButton* bt_dodaj = primary_button("bt_dodaj", u"Dodaj wizyte"_s);
     QPushButton* bt_lista = button("bt_lista", u"Lista wizyt"_s);
     QPushButton* command1 = button("Command1", u"Koniec"_s);

@@ -16,7 +16,7 @@ DayStrip::DayStrip(const std::function<void(QDate)>& pick_day, const std::functi
     even.setRetainSizeWhenHidden(true);
 
     Row row{bt_pop, Gap{4}};
-    for (int number = 1; QPushButton*& day : days_) {
+    for (int number = 1; QPushButton * &day : days_) {
         day = button(u"bt%1"_s.arg(number), QString::number(number));
         day->setSizePolicy(even);
         day->setMinimumWidth(22);
@@ -37,7 +37,7 @@ void DayStrip::show_day(QDate day, const SalonCalendar& calendar)
     day_ = day;
     bt_pop->setText(mies(day.addMonths(-1).month()));
     bt_next->setText(mies(day.addMonths(1).month()));
-    for (int number = 1; QPushButton* button : days_) {
+    for (int number = 1; QPushButton * button : days_) {
         const QDate date(day.year(), day.month(), number++);
         const bool sunday = date.dayOfWeek() == Qt::Sunday;
         button->setVisible(date.isValid());

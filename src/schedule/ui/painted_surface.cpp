@@ -27,10 +27,13 @@ void PaintedSurface::show_tip(const QHelpEvent& event)
 {
     const SpotTip tip = tip_at(event.pos());
     const auto paragraph = [](const QString& text, QColor colour) {
-        return text.isEmpty() ? QString() : u"<p style='white-space:pre-wrap; color:%1'>%2</p>"_s.arg(colour.name(), text.toHtmlEscaped());
+        return text.isEmpty()
+                   ? QString()
+                   : u"<p style='white-space:pre-wrap; color:%1'>%2</p>"_s.arg(colour.name(), text.toHtmlEscaped());
     };
-    QToolTip::showText(event.globalPos(), paragraph(tip.text, colours::text) + paragraph(tip.hints.join(u'\n'), colours::muted),
-                       this, tip.area);
+    QToolTip::showText(event.globalPos(),
+                       paragraph(tip.text, colours::text) + paragraph(tip.hints.join(u'\n'), colours::muted), this,
+                       tip.area);
 }
 
 void PaintedSurface::mousePressEvent(QMouseEvent* event)

@@ -58,8 +58,9 @@ public:
                 }},
             },
             Row{u"Godziny pracy"_s, grf_od, u"do:"_s, grf_do, stretch},
-            Group{{}, Row{okres_.row(u"Eksport danych grafika za okres:"_s, u"do:"_s), u"do katalogu:"_s, Grow{pole_folder},
-                          hint_label("lab_xls", u"(format XLS)"_s), bt_wyslij}},
+            Group{{},
+                  Row{okres_.row(u"Eksport danych grafika za okres:"_s, u"do:"_s), u"do katalogu:"_s, Grow{pole_folder},
+                      hint_label("lab_xls", u"(format XLS)"_s), bt_wyslij}},
             Row{stretch, bt_zapisz, bt_end},
         }
             .spacing(8)

@@ -168,7 +168,8 @@ void StationDaySurface::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), colours::window);
     painter.fillRect(day, colours::read_only);
     painter.fillRect(station_day_band(day, day_.opening) & day, board_colours::opening);
-    paint_box(painter, station_day_band(day.adjusted(14, 0, -6, 0), day_.shift) & day, colours::paper, board_colours::shift_edge);
+    paint_box(painter, station_day_band(day.adjusted(14, 0, -6, 0), day_.shift) & day, colours::paper,
+              board_colours::shift_edge);
     paint_ruler(painter);
 
     BarPainter bar_painter(painter, font(), 16);

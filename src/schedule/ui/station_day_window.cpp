@@ -17,7 +17,8 @@ namespace {
 
 class PokStan : public MalyForm {
 public:
-    PokStan(QWidget* parent, Workstation& ws, const VisitSlot& asked, Stations stations, std::function<void(const VisitSlot&)> take_pick)
+    PokStan(QWidget* parent, Workstation& ws, const VisitSlot& asked, Stations stations,
+            std::function<void(const VisitSlot&)> take_pick)
         : MalyForm(parent, "pok_stan", u"Grafik stanowiska"_s), ws_(ws), asked_(asked), stations_(std::move(stations)),
           take_pick_(std::move(take_pick))
     {
@@ -27,7 +28,9 @@ public:
         Column{
             Row{heading("lab_stan", Employees(ws.db).short_name(asked.pracownik)), Gap{},
                 label("lab_dzien", dtoc(asked.day) + u" - "_s + dzien(asked.day)), stretch, command1},
-            hint_label("lab_info", u"Kółko myszy: długość wizyty.   Prawy klik: co 10 minut lub co minutę.   Dwuklik: zatwierdź."_s),
+            hint_label(
+                "lab_info",
+                u"Kółko myszy: długość wizyty.   Prawy klik: co 10 minut lub co minutę.   Dwuklik: zatwierdź."_s),
             Grow{scroll_},
         }
             .attach_to(this, 8);

@@ -4,6 +4,7 @@
 #include "cashdocs/ui/voucher_picker.h"
 #include "orders/ui/order_details.h"
 #include "orders/ui/service_picker.h"
+#include "schedule/ui/day_board.h"
 #include "shell/ui/modules.h"
 #include "shell/ui/salon_window.h"
 
@@ -75,9 +76,9 @@ void Router::go_to(QWidget* parent, go::ClientSeries request)
     old_ser(parent, ws_, request.klient);
 }
 
-void Router::go_to(QWidget*, go::DayBoard)
+void Router::go_to(QWidget* parent, go::DayBoard request)
 {
-    // TODO(wire): rob_rezerw
+    rob_rezerw(parent, ws_, request.day);
 }
 
 } // namespace hrb
