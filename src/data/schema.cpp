@@ -15,6 +15,7 @@ struct FurtherIndex {
 constexpr FurtherIndex further_indexes[] = {
     {"KLIENCI", {"klienci_telefon", "telefon_0", ""}},
     {"KLIENCI", klienci_bez_0},
+    {"ZLC_OPER", {"zlc_oper_wykonane", "kod, time_rej, ilosc", ""}},
     {"OBROTY", {"obroty_historia", "indeks, data, magazyn", ""}},
     {"OBROTY", {"obroty_dokument", "num_ewid, magazyn", "num_ewid <> 0"}},
 };

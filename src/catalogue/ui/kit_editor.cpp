@@ -22,7 +22,8 @@ struct EntryRow {
           pole_lp(integer_field(u"pole_lp%1"_s.arg(number), 2, {.blank_zero = true})),
           f(check_box(u"f%1"_s.arg(number), {}))
     {
-        pole_naz->set_width_in_characters(26);
+        pole_naz->set_width_in_characters(36);
+        pole_szt->set_width_in_characters(13);
     }
 
     [[nodiscard]] KitLine line() const

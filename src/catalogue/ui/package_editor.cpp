@@ -25,6 +25,14 @@ bool confirm_removal(QWidget* parent, const QString& question)
     return ask(parent, question, u"Czy aby na pewno?!"_s, {.default_no = true});
 }
 
+/// Keeps the two halves of the window in line.
+Row list_with_card(Grid* grid, const Form& fields, const Row& buttons)
+{
+    QWidget* card = Column{fields, buttons, stretch}.to_widget();
+    card->setFixedWidth(400);
+    return Row{Grow{grid}, Gap{4}, card};
+}
+
 /// The services of one package, with the card of one of them.
 class PackageLines : public QWidget {
 public:
@@ -65,7 +73,7 @@ PackageLines::PackageLines(Workstation& ws) : ws_(ws)
     const auto name = [](const PackageLine& line) { return line.service.nazwa; };
     const auto symbol = [](const PackageLine& line) { return line.service.oznaczenie; };
     grid->column(u"Lp."_s, &PackageLine::licz_porz, 3);
-    grid->column(u"Kod"_s, &PackageLine::kod, 10);
+    grid->column(u"Kod"_s, &PackageLine::kod, 12);
     grid->column(u"Opis"_s, name, 28).stretch();
     grid->column(u"Cena brt."_s, [](const PackageLine& line) { return line.service.cenab; });
     grid->column(u"Ilość"_s, &PackageLine::ilosc, 4).quantity();
@@ -77,7 +85,7 @@ PackageLines::PackageLines(Workstation& ws) : ws_(ws)
         {u"Cena brutto"_s, Row{p_cenab, u"zł"_s}},
         {u"Ilość sztuk"_s, p_ile},
     };
-    Column{lab_pakiet, Row{Grow{grid}, Column{card, Row{b_new, b_del, stretch, b_save}, stretch}}}.attach_to(this, 0);
+    Column{lab_pakiet, list_with_card(grid, card, Row{b_new, b_del, stretch, b_save})}.attach_to(this, 0);
 
     grid->on_click([this] { buttons_.cancel(); });
     on_click(b_seek, [this] { choose_service(); });
@@ -186,7 +194,7 @@ private:
 
 DefPaks::DefPaks(QWidget* parent, Workstation& ws) : MalyForm(parent, "def_paks", u"Lista pakietów"_s), ws_(ws)
 {
-    grid->column(u"Kod"_s, &PakList::kod_baz, 10);
+    grid->column(u"Kod"_s, &PakList::kod_baz, 14);
     grid->column(u"Opis"_s, &PakList::nazwa, 28).stretch();
     grid->column(u"Cena brt."_s, &PakList::cenab);
     grid->column(u"Term.ważn."_s, &PakList::termin);
@@ -203,7 +211,7 @@ DefPaks::DefPaks(QWidget* parent, Workstation& ws) : MalyForm(parent, "def_paks"
         {u"Termin ważności"_s, pole_termin},
     };
     Column{
-        Grow{Row{Grow{grid}, Column{card, Row{bt_new, bt_del, stretch, bt_save}, stretch}}},
+        Grow{list_with_card(grid, card, Row{bt_new, bt_del, stretch, bt_save})},
         separator,
         Grow{lines},
         Row{stretch, bt_esc},

@@ -72,14 +72,14 @@ void ServiceCard::lay_out()
         {u"Producent"_s, pole_prod, u"Jed.miary"_s, pole_jm1},
     };
     const Form figures{
-        {u"Cena sprzed.brutto"_s, Row{pole_cenab, u"zł /"_s, lab_jm1b, stretch, u"VAT:"_s, pole_vat, u"%"_s}},
+        {u"Cena sprzed.brutto"_s, Grow{Row{pole_cenab, u"zł /"_s, lab_jm1b, stretch, u"VAT:"_s, pole_vat, u"%"_s}}},
         {u"Cena sprzed.netto"_s, Row{pole_cenas, u"zł"_s}},
         {u"Koszt normat.netto:"_s, Row{pole_koszt, u"zł"_s, stretch, bt_kalk}},
         {u"Normat.czas obsługi:"_s, Row{pole_czas, u"min"_s, stretch, ch_zab}},
         {u"Kategoria - 1"_s, Row{pole_kat1, bt_kat1, stretch, u"Gr.prow."_s, sp_prow}},
         {u"Kategoria - 2"_s, Row{pole_kat2, bt_kat2, stretch, u"Typ"_s, pole_typ, bt_typ}},
     };
-    pole_nazwa->set_width_in_characters(36);
+    pole_nazwa->set_width_in_characters(48);
     Column{names, separator, figures, u"Opis szczegółowy"_s, Grow{pole_info}, pole_uwaga}.attach_to(this, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/kits.h"
 #include "catalogue/services.h"
+#include "catalogue/ui/catalogue_questions.h"
 #include "catalogue/ui/kit_editor.h"
 #include "catalogue/ui/package_editor.h"
 #include "catalogue/ui/service_card.h"
@@ -32,7 +33,7 @@ ServicesPage::ServicesPage(Workstation& ws)
             Column{Grow{card}, Row{bt_new, bt_kor, bt_save, stretch, comm_usun}},
         }},
         separator,
-        Form{{u"Rodzaj:"_s, Row{kind_buttons(), stretch, bt_arch}},
+        Form{{u"Rodzaj:"_s, Grow{Row{kind_buttons(), stretch, bt_arch}}},
              {u"Początek oznaczenia:"_s, Row{prefix_buttons(), Gap{}, bt_clear, lab_filtr, stretch}}},
     }
         .attach_to(this);
@@ -52,7 +53,7 @@ void ServicesPage::set_up_list()
     grid->set_row_colour([this](const Uslugi& u) {
         if (u.stat_acc == stat_acc::archived)
             return colours::grey;
-        return is_zest(ws_.db, u.kod) ? colours::yellow : QColor();
+        return is_zest(ws_.db, u.kod) ? colours::mixed(colours::yellow, colours::paper, 50) : QColor();
     });
     grid->set_empty_text(u"Nie ma takich usług"_s);
 }
@@ -119,7 +120,7 @@ void ServicesPage::connect_actions()
         rearrange([this] { grid->reload(); });
     });
     on_click(bt_pakiety, [this] {
-        if (require_manager())
+        if (require_manager(this, *ws_.user))
             def_paks(this, ws_);
     });
 }
@@ -219,14 +220,6 @@ void ServicesPage::stand_on(Recno service)
     back_to_list();
 }
 
-bool ServicesPage::require_manager()
-{
-    const bool is_manager = ws_.user->has(Right::manager);
-    if (!is_manager)
-        warn(this, u"Opcja przeznaczona wyłącznie dla dyspozytora..."_s, u"Nic z tego..."_s, 4);
-    return is_manager;
-}
-
 void ServicesPage::add()
 {
     const Uslugi added = add_service(ws_);
@@ -267,15 +260,13 @@ void ServicesPage::save()
 void ServicesPage::remove()
 {
     const Uslugi service = card->stored();
-    if (!require_manager())
+    const bool is_empty = is_empty_service(service);
+    if (!require_manager(this, *ws_.user) || !confirm_product_removal(this, is_empty))
         return;
-    const QString title = u"Czy aby na pewno?!"_s;
-    if (is_empty_service(service)) {
-        if (ask(this, u"Jesteś pewien, że chcesz skasować ten produkt?"_s, title)) {
-            delete_empty_service(ws_.db, service.recno);
-            back_to_list();
-        }
-    } else if (ask(this, u"Jesteś pewien, że chcesz nadać produktowi status 'archiwalny'?"_s, title)) {
+    if (is_empty) {
+        delete_empty_service(ws_.db, service.recno);
+        back_to_list();
+    } else {
         toggle_service_archived(ws_.db, service.recno);
         rearrange([this] { grid->reload(); });
     }

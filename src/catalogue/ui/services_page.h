@@ -37,7 +37,6 @@ private:
     void toggle_archived_listed();
     void stand_on(Recno service);
 
-    [[nodiscard]] bool require_manager();
     void add();
     void edit();
     void save();

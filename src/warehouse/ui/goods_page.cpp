@@ -1,5 +1,6 @@
 #include "warehouse/ui/goods_page.h"
 
+#include "catalogue/ui/catalogue_questions.h"
 #include "catalogue/ui/goods_finder.h"
 #include "catalogue/ui/stock_grid.h"
 #include "users/ui/access_code_prompt.h"
@@ -247,13 +248,8 @@ void GoodsPage::save()
 
 void GoodsPage::archive_or_delete(const Katalog& item)
 {
-    if (!ws_.user->has(Right::manager))
-        return warn(this, u"Opcja przeznaczona wyłącznie dla dyspozytora..."_s, u"Nic z tego..."_s, 4);
-
     const bool is_empty = is_empty_item(item);
-    const QString question = is_empty ? u"Jesteś pewien, że chcesz skasować ten produkt?"_s
-                                      : u"Jesteś pewien, że chcesz nadać produktowi status 'archiwalny'?"_s;
-    if (!ask(this, question, u"Czy aby na pewno?!"_s))
+    if (!require_manager(this, *ws_.user) || !confirm_product_removal(this, is_empty))
         return;
     if (is_empty)
         delete_empty_item(ws_.db, item.recno);
