@@ -6,7 +6,9 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace hrb {
 namespace {
@@ -20,6 +22,19 @@ struct BoxKind {
     Button on_escape;
 };
 
+/// Many titles carry the message itself, and a title bar cuts what does not fit.
+void widen_for_title(QMessageBox& box)
+{
+    constexpr int title_bar_buttons = 120;
+    QFont title_font = box.font();
+    title_font.setBold(true);
+    // The window manager chooses the font, often a wider one than ours.
+    const int wanted = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) * 6 / 5 + title_bar_buttons;
+    const int width = std::min(wanted, box.screen()->availableGeometry().width() * 3 / 5);
+    if (auto* cells = qobject_cast<QGridLayout*>(box.layout()))
+        cells->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), cells->rowCount(), 0, 1, -1);
+}
+
 Button show_box(QWidget* parent, const QString& text, const QString& title, int seconds, const BoxKind& kind)
 {
     assert_storage_is_idle();
@@ -28,6 +43,7 @@ Button show_box(QWidget* parent, const QString& text, const QString& title, int 
     box.setText(text);
     box.setDefaultButton(kind.on_enter);
     box.setEscapeButton(kind.on_escape);
+    widen_for_title(box);
     if (seconds > 0)
         after(&box, std::chrono::seconds(seconds), [&box] { box.escapeButton()->click(); });
     box.exec();
