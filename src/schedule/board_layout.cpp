@@ -37,15 +37,15 @@ MinuteSpan placed(MinuteSpan span)
 LaneLayout lay_out_lane(const BoardLayout& layout, const Lane& lane, const QRect& column, const Nudges& nudges)
 {
     LaneLayout place{.header = {column.left(), 0, column.width(), header_height}, .column = column};
-    // Bookings stand to the right of the working time, so that its edge shows beside a full day.
+    // The working time shows to the left of the bookings, even beside a full day.
     const int inset = std::clamp(column.width() / 26, 1, 5);
     for (const Grafik& shift : lane.shifts) {
         const MinuteSpan span = from_half_hour(minutes_of(shift.godzina), shift.czas);
-        place.shifts.push_back(stretch_of(layout, column.adjusted(inset, 0, -2 * inset, 0), span, 0));
+        place.shifts.push_back(stretch_of(layout, column.adjusted(inset / 2, 0, -inset / 2, 0), span, 0));
     }
     for (const ShownBooking& booking : lane.bookings) {
         const QRect bar =
-            stretch_of(layout, column.adjusted(3 * inset, 0, -inset / 2, 0), placed(booking.span()), lowest_bar);
+            stretch_of(layout, column.adjusted(2 * inset, 0, -inset, 0), placed(booking.span()), lowest_bar);
         place.bookings.push_back(bar.translated(nudges.of(booking.row.recno), 0));
     }
     return place;
@@ -96,6 +96,7 @@ BoardLayout lay_out_board(const Board& board, QSize size, const Nudges& nudges)
     BoardLayout layout;
     layout.grid = QRect({}, size).adjusted(hours_width, header_height, 0, -footer);
     layout.opening = stretch_of(layout, layout.grid, from_half_hour(board.opening.start, board.opening.length), 3);
+    layout.opening.setLeft(0); // behind the hours too, as narrow gaps between the columns show little of it
     if (board.lanes.empty())
         return layout;
 

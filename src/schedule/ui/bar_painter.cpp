@@ -35,12 +35,28 @@ qsizetype line_length(QStringView text, const QFontMetrics& metrics, int width)
     return blank < 0 ? text.size() : blank;
 }
 
+/// The whole words of `text` that fit into `width`; a first word that does not is abbreviated.
+QString shortened(const QString& text, const QFontMetrics& metrics, int width)
+{
+    const qsizetype fitting = fitting_length(text, metrics, width);
+    if (fitting == text.size())
+        return text;
+    QString words = text.left(std::max<qsizetype>(text.lastIndexOf(u' ', fitting), 0));
+    while (!words.isEmpty() && u" -;,("_s.contains(words.back()))
+        words.chop(1);
+    if (!words.isEmpty() || text.front() == u' ')
+        return words;
+    if (!text[fitting].isLetterOrNumber())
+        return text.left(fitting);
+    return text.left(fitting_length(text, metrics, width - metrics.horizontalAdvance(u'.'))) + u'.';
+}
+
 } // namespace
 
 BarLook BarLook::of(const ShownBooking& booking)
 {
     const QColor fill = booking.overlaps ? board_colours::alarm : QColor(status_rgb(colour_status(booking.row)));
-    return {fill, colours::mixed(fill, Qt::black, 55)};
+    return {fill, colours::mixed(fill, Qt::black, 38)};
 }
 
 void paint_box(QPainter& painter, const QRect& rect, QColor fill, QColor edge, int edge_width)
@@ -60,7 +76,7 @@ void BarPainter::paint(const QRect& bar, const BarLook& look, const BarCaption& 
 {
     paint_shape(bar, look);
 
-    const int margin = look.edge_width + (bar.width() > 80 ? 3 : 1);
+    const int margin = look.edge_width + std::clamp(bar.width() / 40, 1, 5);
     const int top = std::clamp((bar.height() - line_height_) / 2, -1, look.edge_width);
     const QRect room = bar.adjusted(margin, top, -look.edge_width, 0);
     int text_end = bar.top();
@@ -95,8 +111,13 @@ void BarPainter::paint_shape(const QRect& bar, const BarLook& look)
     const QColor shadow(0, 0, 0, 45);
     const int edge = std::clamp((bar.height() - 3) / 2, 1, look.edge_width);
     if (look.radius == 0) {
-        painter_.fillRect(bar.translated(1, 2), shadow);
+        painter_.fillRect(bar.translated(1, 1), shadow);
         paint_box(painter_, bar, look.fill, look.edge, edge);
+        if (look.edge == colours::paper) { // it would be lost on the white of the working time
+            painter_.setPen(board_colours::shift_edge);
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawRect(bar.adjusted(0, 0, -1, -1));
+        }
         return;
     }
     painter_.setRenderHint(QPainter::Antialiasing);
@@ -112,7 +133,7 @@ void BarPainter::paint_shape(const QRect& bar, const BarLook& look)
 int BarPainter::paint_caption(QRect room, const BarCaption& caption)
 {
     QRect line(room.topLeft(), QSize(room.width(), line_height_));
-    const auto has_room = [&] { return line.top() == room.top() || line.bottom() <= room.bottom() + 1; };
+    const auto has_room = [&] { return line.top() == room.top() || line.bottom() <= room.bottom(); };
     const auto next_line = [&] { line.translate(0, line_height_); };
 
     if (!caption.lead.isEmpty() || !caption.first.isEmpty()) {
@@ -131,7 +152,7 @@ int BarPainter::paint_caption(QRect room, const BarCaption& caption)
     const bool narrow = fitting_length(caption.third, plain_metrics_, line.width()) < caption.third.size();
     for (QString rest = narrow && !caption.gist.isEmpty() ? caption.gist : caption.third; !rest.isEmpty() && has_room();
          next_line()) {
-        const bool last = line.bottom() + line_height_ > room.bottom() + 1;
+        const bool last = line.bottom() + line_height_ > room.bottom();
         const qsizetype length = last ? rest.size() : line_length(rest, plain_metrics_, line.width());
         write(line, rest.left(length), plain_);
         rest = rest.mid(length).trimmed();
@@ -152,7 +173,7 @@ void BarPainter::write(const QRect& line, const QString& text, const QFont& font
     if (text.isEmpty())
         return;
     const QFontMetrics& metrics = &font == &bold_ ? bold_metrics_ : plain_metrics_;
-    QString shown = text.left(fitting_length(text, metrics, line.width()) + 1);
+    QString shown = shortened(text, metrics, line.width());
     std::ranges::replace_if(
         shown, [](QChar letter) { return letter.isSpace(); }, u' ');
     painter_.setFont(font);

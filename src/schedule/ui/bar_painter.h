@@ -14,7 +14,7 @@ namespace board_colours {
 inline constexpr QColor opening{240, 255, 200};
 inline constexpr QColor alarm{255, 0, 0};
 inline constexpr QColor room{0, 0, 255};
-inline constexpr QColor shift_edge{0x8a, 0x84, 0x8c};
+inline constexpr QColor shift_edge{0xa8, 0xa1, 0xaa};
 } // namespace board_colours
 
 struct BarLook {

@@ -67,6 +67,8 @@ public:
         if (view_ == BoardView::day)
             for_each_lane(&BoardPainter::paint_room_and_load);
         for_each_lane(&BoardPainter::paint_bookings);
+        if (layout_.lanes.empty())
+            write_fitted(layout_.grid, u"Brak stanowisk do pokazania w tym dniu"_s, colours::muted, 18, false);
     }
 
 private:
@@ -113,7 +115,7 @@ private:
             const bool landmark = minute == 9 * 60 || minute == 15 * 60 || minute == 21 * 60;
             if (full) {
                 painter_.fillRect(grid.left(), y - (landmark ? 1 : 0), grid.width(), landmark ? 2 : 1,
-                                  QColor(0, 0, 0, landmark ? 90 : 50));
+                                  QColor(0, 0, 0, landmark ? 70 : 40));
             } else {
                 painter_.setPen(QPen(QColor(0, 0, 0, 50), 1, Qt::DotLine));
                 painter_.drawLine(grid.left(), y, grid.right(), y);
@@ -169,10 +171,10 @@ private:
 
     void paint_room_and_load(const Lane& lane, const LaneLayout& place)
     {
-        const QRect top(place.column.left() + 2, place.column.top() + 1, place.column.width() - 4, 22);
+        const QRect top(place.column.left() + 2, layout_.y_of(schedule_opens) + 1, place.column.width() - 4, 18);
         for (const Grafik& shift : lane.shifts)
             if (!shift.gabinet.isEmpty())
-                write_fitted(top, shift.gabinet, colours::text, 17, false);
+                write_fitted(top, shift.gabinet, colours::text, 15, true);
 
         const int load = lane.load();
         const bool heavy = load > heavy_load;

@@ -74,8 +74,6 @@ public:
         show_day();
     }
 
-    void focus_main_button() { bt_dodaj->setFocus(); }
-
 private:
     void lay_out()
     {
@@ -83,6 +81,12 @@ private:
         lab_day->setMinimumWidth(lab_day->fontMetrics().horizontalAdvance(u"0000.00.00 - poniedziałek"_s));
         lab_use->setMinimumWidth(lab_use->fontMetrics().horizontalAdvance(DayLoad{100, 100}.text()));
         bg5->setIcon(all_stations_icon());
+        for (QWidget* control : QList<QWidget*>{lab_use, bt_dodaj, bt_lista}) {
+            // The stations' buttons lead back from the other views, and must not slide away there.
+            QSizePolicy steady = control->sizePolicy();
+            steady.setRetainSizeWhenHidden(true);
+            control->setSizePolicy(steady);
+        }
 
         Row choice{u"Stanowiska"_s, Gap{2}, bg5};
         for (int number = 1; QPushButton * &group : groups_) {
@@ -212,6 +216,7 @@ private:
         pole_ludzik = pracownik;
         baza->clear_marks();
         redraw();
+        (view == BoardView::day ? bt_dodaj : bg5)->setFocus();
     }
 
     void redraw()
@@ -291,17 +296,14 @@ private:
 void rob_rezerw(QWidget* opener, Workstation& ws, QDate day)
 {
     auto& rez_obj = ws.remembered<SingleWindow<RobRezerw>>();
-    RobRezerw* board = rez_obj.get();
-    if (board) {
+    if (RobRezerw* board = rez_obj.get()) {
         board->turn_to(day);
         board->bring_forward();
     } else if (has_stations(opener, ws, day)) {
-        board = rez_obj.open(ws, day);
+        const RobRezerw* opened = rez_obj.open(ws, day);
         if (opener)
-            QObject::connect(opener->window(), &QObject::destroyed, board, &QWidget::close);
+            QObject::connect(opener->window(), &QObject::destroyed, opened, &QWidget::close);
     }
-    if (board)
-        board->focus_main_button();
 }
 
 } // namespace hrb

@@ -80,7 +80,7 @@ private:
         const size_t half = ws_.schedule.grf_naz.size() / 2;
         Form form;
         for (size_t i = 0; i < half; ++i)
-            form.add({caption(i), read_only(names[i]), caption(half + i), read_only(names[half + i])});
+            form.add({caption(i), read_only(names[i]), Gap{8}, caption(half + i), read_only(names[half + i])});
         return Column{Row{u"Ilość używanych stanowisk"_s, grf_ile, stretch}, form.spacing(4)};
     }
 
@@ -137,8 +137,8 @@ private:
     }
 
     Workstation& ws_;
-    NumberedFields<colour_statuses> grf_c{u"grf_c"_s, 0, ws_.schedule.grf_c, 30};
-    NumberedFields<4> grf_l{u"grf_l"_s, 1, ws_.schedule.grf_l, 30};
+    NumberedFields<colour_statuses> grf_c{u"grf_c"_s, 0, ws_.schedule.grf_c, 40};
+    NumberedFields<4> grf_l{u"grf_l"_s, 1, ws_.schedule.grf_l, 36};
     NumberedFields<4> grf_o{u"grf_o"_s, 1, ws_.schedule.grf_o, 24};
     HourField* grf_od = hour_field("grf_od");
     HourField* grf_do = hour_field("grf_do");
