@@ -95,7 +95,10 @@ BarCaption bar_caption(const ShownBooking& booking, BoardView view)
         return {.first = row.godzina};
     if (view == BoardView::week) {
         const QString whole = u"%1-%2) %3"_s.arg(hour_and_client(row, u"ok."), client, services);
-        return {.third = join_filled({row.oznaczenie, whole})};
+        // A short visit has a single line, and the client's name must get into it.
+        const bool brief = row.czas < minutes_for_second_line;
+        return {.third = join_filled({row.oznaczenie, whole}),
+                .gist = brief ? join_filled({row.godzina, client, services}, u"  ") : QString()};
     }
     return for_length({.lead = client,
                        .first = u"  %1 %2) %1"_s.arg(services, hour_and_client(row, u"=")),
