@@ -15,6 +15,11 @@ struct FurtherIndex {
 constexpr FurtherIndex further_indexes[] = {
     {"KLIENCI", {"klienci_telefon", "telefon_0", ""}},
     {"KLIENCI", klienci_bez_0},
+    {"ZLECENIA", {"zlecenia_wizyta", "status, data", ""}},
+    {"ZLECENIA", {"zlecenia_zakonczenie", "data_zak", ""}},
+    {"ZLECENIA", {"zlecenia_zamkniecie", "time_zam", ""}},
+    {"FAKTURY", {"faktury_data", "data", ""}},
+    {"OPER_KAS", {"oper_kas_bony", "data", "numer_bonu <> 0"}},
     {"ZLC_OPER", {"zlc_oper_wykonane", "kod, time_rej, ilosc", ""}},
     {"OBROTY", {"obroty_historia", "indeks, data, magazyn", ""}},
     {"OBROTY", {"obroty_dokument", "num_ewid, magazyn", "num_ewid <> 0"}},

@@ -6,6 +6,10 @@ namespace hrb {
 
 namespace {
 
+struct CurrentEmployee {
+    std::optional<int> kod;
+};
+
 constexpr int highest_warehouse = 98;
 
 void tidy_card(Prac& employee)
@@ -64,6 +68,18 @@ QString employee_status_text(const Prac& employee)
 QString listed_position(const Prac& employee)
 {
     return is_on_board(employee) ? employee.stanowisko.toUpper() : employee.stanowisko.toLower();
+}
+
+int current_employee(Workstation& ws)
+{
+    if (const std::optional<int> chosen = ws.remembered<CurrentEmployee>().kod)
+        return *chosen;
+    return ws.db.first<Prac>(by_tag(tags::prac1)).value_or(Prac{}).kod;
+}
+
+void set_current_employee(Workstation& ws, int kod)
+{
+    ws.remembered<CurrentEmployee>().kod = kod;
 }
 
 Prac register_employee(Workstation& ws)

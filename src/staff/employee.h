@@ -34,6 +34,10 @@ QString employee_status_text(const Prac& employee);
 /// The position in capitals for an employee on the board, in small letters for the others.
 QString listed_position(const Prac& employee);
 
+/// The code of the employee on whom the employees page stands: the first one until the page is used, 0 for none.
+int current_employee(Workstation& ws);
+void set_current_employee(Workstation& ws, int kod);
+
 /// Appends an employee with nothing but today's hire date and a code that nobody ever had.
 Prac register_employee(Workstation& ws);
 

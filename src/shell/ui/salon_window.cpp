@@ -7,6 +7,7 @@
 #include "clients/ui/measurements_window.h"
 #include "orders/ui/archive_page.h"
 #include "orders/ui/order_desk.h"
+#include "reports/ui/reports_page.h"
 #include "staff/ui/employees_page.h"
 #include "users/sign_in_log.h"
 #include "warehouse/ui/goods_page.h"
@@ -29,7 +30,7 @@ void Salon::add_pages()
 
     add_page<ArchivePage>(u"Archiwum zleceń"_s);
 
-    add_page<BlankPage>(u"Raporty"_s); // TODO(wire): the reports page
+    add_page<ReportsPage>(u"Raporty"_s);
 }
 
 Salon::Salon(Workstation& ws)

@@ -153,6 +153,7 @@ void EmployeesPage::show_current()
         pf_dod->setCurrentIndex(duties_tab);
     editor_.reset();
     stored_ = ws_.db.at<Prac>(listed).value_or(Prac{});
+    set_current_employee(ws_, stored_.kod);
     show_card(stored_);
     if (stored_.recno != 0 && settle_employee_status(ws_.db, stored_))
         stored_.stat_acc = employee_status::active;
