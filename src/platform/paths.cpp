@@ -23,6 +23,15 @@ QString path_in(const QString& folder, const QString& name)
     return QDir::toNativeSeparators(QDir(native_path(folder)).filePath(name));
 }
 
+QString program_file(const QString& name)
+{
+#ifdef Q_OS_WIN
+    return name + QStringLiteral(".exe");
+#else
+    return name;
+#endif
+}
+
 std::optional<QString> find_in_any_case(const QString& folder, const QString& name)
 {
     if (const QString exact = path_in(folder, name); QFileInfo::exists(exact))

@@ -15,6 +15,9 @@ QString native_path(const QString& path);
 /// The native path of `name` in `folder`.
 QString path_in(const QString& folder, const QString& name);
 
+/// The file name of the program `name`: with ".exe" on Windows, and as it stands elsewhere.
+QString program_file(const QString& name);
+
 /// The path of the file or folder in `folder` that is called `name` in upper, lower or mixed case.
 std::optional<QString> find_in_any_case(const QString& folder, const QString& name);
 

@@ -1,5 +1,6 @@
 #include "shell/ui/program.h"
 
+#include "reports/ui/pastimes.h"
 #include "shell/program_title.h"
 #include "shell/ui/console.h"
 
@@ -52,8 +53,8 @@ void Program::add_structure_menu(Menu structure)
     structure.add({u"Wiersz  pole&cenia"_s, Qt::Key_C}, [this] { comm_line(*ws_, &*strip_); });
 
     Menu pastimes = structure.add_popup({u"&Rozrywka"_s});
-    pastimes.add({u"&Biorytmy"_s, Qt::Key_B}, [] {}); // TODO(wire): game1
-    pastimes.add({u"&Powinowactwa"_s}, [] {});        // TODO(wire): game2
+    pastimes.add({u"&Biorytmy"_s, Qt::Key_B}, [this] { game1(&*strip_, ws_->clock.today()); });
+    pastimes.add({u"&Powinowactwa"_s}, [this] { game2(&*strip_, ws_->clock.today()); });
 }
 
 } // namespace hrb

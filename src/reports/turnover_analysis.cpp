@@ -1,0 +1,27 @@
+#include "reports/turnover_analysis.h"
+
+#include "data/exclusive_use.h"
+#include "reports/turnover.h"
+
+namespace hrb {
+
+bool anal_obr(Workstation& ws, int il_mies)
+{
+    const ExclusiveUse alone(ws, ExclusiveUse::Of::data_folder);
+    if (!alone)
+        return false;
+
+    const Period window{ws.clock.today().addDays(-31LL * il_mies), QDate(9999, 12, 31)};
+    Transaction transaction(ws.db);
+    const std::vector<TurnoverLine> lines =
+        turnover_lines(ws, window, {.rate = RateSource::catalogue, .unknown_client = u"klient"_s});
+    ws.db.remove_all<AnalObr>();
+    for (const AnalObr& line : lines)
+        ws.db.app_bl(line);
+    for (const AnalObr& total : order_totals(lines))
+        ws.db.app_bl(total);
+    transaction.commit();
+    return true;
+}
+
+} // namespace hrb

@@ -1,0 +1,88 @@
+#include "schedule/hours_check.h"
+
+#include <QRegularExpression>
+
+namespace hrb {
+
+namespace {
+
+constexpr int hour_width = 5;
+constexpr int shortest_minutes = 5;
+const QString earliest = u"06:00"_s;
+const QString latest = u"22:00"_s;
+
+QString as_hh_mm(const QString& hour)
+{
+    // "9:30" and "0930" must be read before their blanks turn into zeros.
+    static const QRegularExpression readable(uR"(^ *(?|(\d)[:.,]|(\d\d))(\d\d) *$)"_s);
+    if (const auto match = readable.match(hour); match.hasMatch())
+        return match.captured(1).rightJustified(2, u'0') + u':' + match.captured(2);
+
+    QString mended = padr(hour, hour_width).replace(u' ', u'0');
+    mended[2] = u':';
+    return mended;
+}
+
+struct Start {
+    QString godzina;
+    int czas;
+
+    friend bool operator==(const Start&, const Start&) = default;
+};
+
+Start mended(const Start& start)
+{
+    const QString hour = std::max(as_hh_mm(start.godzina), earliest);
+    if (hour > latest)
+        return {u"21:50"_s, shortest_minutes};
+    return {hour, start.czas < 0 ? shortest_minutes : start.czas};
+}
+
+template <class Row>
+void mend_starts(Database& db)
+{
+    std::vector<Row> changed;
+    db.each<Row>({}, [&](Row row) {
+        const Start stored{row.godzina, row.czas};
+        if (const Start start = mended(stored); start != stored) {
+            row.godzina = start.godzina;
+            row.czas = start.czas;
+            changed.push_back(std::move(row));
+        }
+    });
+    for (const Row& row : changed)
+        db.update(row);
+}
+
+bool has_blank(const QString& hour)
+{
+    return padr(hour, hour_width).contains(u' ');
+}
+
+void mend_calendar(Database& db)
+{
+    for (FreeDay month : db.all<FreeDay>()) {
+        for (int day = 1; day <= 31; ++day) {
+            QString& opens = numbered(month, &FreeDay::od_01, day);
+            if (!opens.isEmpty() && (opens < earliest || has_blank(opens)))
+                opens = u"07:00"_s;
+            QString& closes = numbered(month, &FreeDay::do_01, day);
+            if (!closes.isEmpty() && (closes > latest || has_blank(closes)))
+                closes = u"21:00"_s;
+        }
+        db.update(month);
+    }
+}
+
+} // namespace
+
+void mend_hours(Database& db)
+{
+    Transaction transaction(db);
+    mend_starts<Schedul>(db);
+    mend_starts<Grafik>(db);
+    mend_calendar(db);
+    transaction.commit();
+}
+
+} // namespace hrb
