@@ -5,6 +5,7 @@
 #include "clients/ranking.h"
 #include "clients/ui/analysis_window.h"
 #include "clients/ui/campaign_windows.h"
+#include "reports/ui/exchange.h"
 #include "widgets/layout.h"
 
 namespace hrb {
@@ -64,7 +65,7 @@ void ReportsPage::connect_tools()
     on_click(bt_test, [this] { verify_client_phones(this, ws_); });
     on_click(bt_generuj, [this] { export_client_phones(this, ws_); });
 
-    on_click(bt_transfer, [] {}); // TODO(wire): trans_obr with the scope "KTR"
+    on_click(bt_transfer, [this] { send_contractors(this, ws_); });
 }
 
 } // namespace hrb
