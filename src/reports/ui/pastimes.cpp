@@ -1,5 +1,6 @@
 #include "reports/ui/pastimes.h"
 
+#include "base/dates.h"
 #include "reports/biorhythms.h"
 #include "widgets/fields.h"
 #include "widgets/layout.h"
@@ -37,6 +38,16 @@ QWidget* patch(QAnyStringView name, QColor colour, QSize size)
     set_colour(shape, colour);
     shape->setFixedSize(size);
     return shape;
+}
+
+/// On the way to "2024.03.15" the field holds the 1st of March, which nobody meant.
+void on_whole_date(DateField* field, const Action& action)
+{
+    on_edit(field, [=] {
+        if (field->text() == dtoc(field->value()))
+            action();
+    });
+    on_commit(field, action);
 }
 
 class BiorhythmChart : public QWidget {
@@ -94,7 +105,7 @@ public:
             .attach_to(this);
 
         for (DateField* field : {pole_data, pole_dzien})
-            on_edit(field, [this] { redraw(); });
+            on_whole_date(field, [this] { redraw(); });
         on_click(bt_end, [this] { accept(); });
         baza->draw_bio(today, today);
     }
@@ -129,7 +140,7 @@ public:
         page.attach_to(this);
 
         for (DateField* field : {pole_data1, pole_data2})
-            on_edit(field, [this] { draw_pow(); });
+            on_whole_date(field, [this] { draw_pow(); });
         on_click(bt_end, [this] { accept(); });
         draw_pow();
     }
