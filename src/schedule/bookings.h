@@ -15,13 +15,6 @@ inline constexpr int colour_statuses = 5;
 /// `SCHEDUL.status` of a confirmed booking; otherwise it is blank.
 inline const QString booking_confirmed = u"P"_s;
 
-/// `vip` of a booking and of a client.
-namespace vip_mark {
-inline constexpr int vip = 1;
-inline constexpr int ordinary = 0;
-inline constexpr int suspect = -1;
-} // namespace vip_mark
-
 /// 0 to 4; anything but "1" to "4" counts as 0.
 int colour_status(const Schedul& booking);
 /// The fill of a colour status as 0xRRGGBB, which is what a `QColor` is made from.

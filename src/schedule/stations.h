@@ -21,6 +21,9 @@ using Stations = std::vector<Station>;
 /// The most stations that the board shows at once.
 inline constexpr size_t mx_p = 22;
 
+/// The new reservation and the visit list have a button for this many of them.
+inline constexpr size_t station_buttons = 20;
+
 /// By group and short name: those on the board who work for more than half an hour that day, and whoever in their
 /// groups has a booking, even a cancelled one.
 Stations stations_on(Database& db, QDate day);

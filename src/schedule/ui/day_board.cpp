@@ -3,10 +3,13 @@
 #include "common/calendar_names.h"
 #include "schedule/ui/bar_painter.h"
 #include "schedule/ui/board_surface.h"
+#include "schedule/ui/booking_card.h"
 #include "schedule/ui/day_strip.h"
 #include "schedule/ui/move_dialog.h"
+#include "schedule/ui/new_reservation.h"
 #include "schedule/ui/room_dialog.h"
 #include "schedule/ui/station_day_window.h"
+#include "schedule/ui/visit_list.h"
 #include "staff/employee.h"
 #include "staff/ui/day_plan_dialog.h"
 #include "widgets/boxes.h"
@@ -120,7 +123,7 @@ private:
         on_click(bg5, [this] { choose({}); });
         on_click(command3, [this] { choose({.employees = baza->scene().marked}); });
         on_click(bt_dodaj, [this] { add_visit({.day = day_}, shown_); });
-        on_click(bt_lista, [] {}); // TODO(wire): lista_wizyt for day_ and shown_
+        on_click(bt_lista, [this] { lista_wizyt(this, ws_, day_, shown_); });
         on_click(command1, [this] { reject(); });
         on_key(this, Qt::Key_Escape, [this] { show_day(); });
         on(this, &QDialog::finished, this, [this] { ws_.glob_data.set(day_); });
@@ -136,8 +139,8 @@ private:
     {
         return {
             .open_booking =
-                [this](Recno) {
-                    // TODO(wire): pok_graf1
+                [this](Recno booking) {
+                    pok_graf1(this, ws_, booking);
                     come_back();
                 },
             .move_booking =
@@ -185,9 +188,9 @@ private:
             set_colour(group, group == chosen_group ? colours::green : QColor());
     }
 
-    void add_visit(const VisitSlot&, const Stations&)
+    void add_visit(const VisitSlot& slot, const Stations& stations)
     {
-        // TODO(wire): new_wizyt
+        new_wizyt(this, ws_, slot, stations);
         show_day();
     }
 

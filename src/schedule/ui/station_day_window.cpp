@@ -2,6 +2,7 @@
 
 #include "common/calendar_names.h"
 #include "common/people.h"
+#include "schedule/ui/booking_card.h"
 #include "schedule/ui/move_dialog.h"
 #include "schedule/ui/station_day_surface.h"
 #include "widgets/controls.h"
@@ -50,8 +51,8 @@ private:
     {
         return {
             .open_booking =
-                [this](Recno) {
-                    // TODO(wire): pok_graf1
+                [this](Recno booking) {
+                    pok_graf1(this, ws_, booking);
                     redraw_if_changed();
                 },
             .move_booking =

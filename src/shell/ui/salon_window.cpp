@@ -8,6 +8,7 @@
 #include "orders/ui/archive_page.h"
 #include "orders/ui/order_desk.h"
 #include "reports/ui/reports_page.h"
+#include "schedule/ui/calendar_page.h"
 #include "staff/ui/employees_page.h"
 #include "users/sign_in_log.h"
 #include "warehouse/ui/goods_page.h"
@@ -16,7 +17,7 @@ namespace hrb {
 
 void Salon::add_pages()
 {
-    add_page<BlankPage>(u"Kalendarz / Rezerwacje"_s); // TODO(wire): the calendar page
+    add_page<CalendarPage>(u"Kalendarz / Rezerwacje"_s);
 
     add_page<OrderDesk>(u"Obsługa zleceń"_s);
 

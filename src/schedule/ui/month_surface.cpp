@@ -1,0 +1,143 @@
+#include "schedule/ui/month_surface.h"
+
+#include "common/calendar_names.h"
+#include "data/workstation.h"
+#include "widgets/colours.h"
+
+#include <QPainter>
+
+namespace hrb {
+
+namespace {
+
+constexpr QColor current_month_ground{224, 223, 227};
+constexpr int cell_radius = 6;
+
+void write(QPainter& painter, const QRect& room, Qt::Alignment align, const QString& text, int pixels, QColor colour,
+           bool bold = false)
+{
+    QFont font = painter.font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(room, static_cast<int>(align), text);
+}
+
+void paint_card(QPainter& painter, const QRect& rect, QColor fill, const QPen& edge)
+{
+    painter.setPen(edge);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), cell_radius, cell_radius);
+}
+
+void paint_cross(QPainter& painter, const QRect& cell)
+{
+    const int side = std::min(cell.height() / 2, cell.width() / 4);
+    QRect cross(0, 0, side, side);
+    cross.moveCenter(cell.center());
+    painter.setPen(QPen(colours::text, 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.topRight(), cross.bottomLeft());
+}
+
+void paint_count(QPainter& painter, const QRect& cell, int visits)
+{
+    QRect badge(0, 0, 38, 24);
+    badge.moveBottomRight(cell.bottomRight() - QPoint(6, 6));
+    paint_card(painter, badge, colours::paper, colours::outline);
+    write(painter, badge, Qt::AlignCenter, QString::number(visits), 15, colours::danger, true);
+}
+
+} // namespace
+
+MonthSurface::MonthSurface(Workstation& ws, DayAction open_day, DayAction switch_day_off)
+    : ws_(ws), open_day_(std::move(open_day)), switch_day_off_(std::move(switch_day_off))
+{
+}
+
+void MonthSurface::show_sheet(MonthSheet sheet)
+{
+    sheet_ = std::move(sheet);
+    update();
+}
+
+void MonthSurface::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    if (sheet_.days.empty())
+        return;
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ground =
+        Period::month_of(sheet_.first).contains(ws_.clock.today()) ? current_month_ground : colours::paper;
+    paint_card(painter, rect(), ground, colours::rule);
+
+    const MonthLayout layout = cells();
+    const int blanks = leading_blanks(sheet_.first);
+    for (int column = 0; column < MonthLayout::columns; ++column)
+        write(painter, layout.header(column), Qt::AlignCenter, dzien(sheet_.first.addDays(column - blanks)), 16,
+              colours::text);
+    for (int index = 0; index < blanks; ++index)
+        paint_card(painter, layout.cell(index), colours::mixed(ground, colours::outline, 25), Qt::NoPen);
+    for (const SheetDay& day : sheet_.days)
+        paint_day(painter, layout.cell_of(day.date), day);
+}
+
+void MonthSurface::paint_day(QPainter& painter, const QRect& cell, const SheetDay& day) const
+{
+    const bool in_month = day.date.month() == sheet_.first.month();
+    const QColor fill = day.date == ws_.clock.today() ? colours::green : in_month ? colours::paper : colours::window;
+    paint_card(painter, cell, fill, day.date == hovered_ ? QPen(colours::accent, 2) : QPen(colours::outline));
+
+    const QColor ink = day.date.dayOfWeek() == Qt::Sunday ? colours::danger : in_month ? colours::text : colours::muted;
+    write(painter, cell.adjusted(9, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(day.date.day()),
+          in_month ? 26 : 17, ink);
+    if (day.off)
+        paint_cross(painter, cell);
+    if (day.visits > 0)
+        paint_count(painter, cell, day.visits);
+}
+
+void MonthSurface::clicked(QPoint point)
+{
+    if (const QDate day = cells().day_at(point); day.isValid())
+        open_day_(day);
+}
+
+void MonthSurface::right_clicked(QPoint point)
+{
+    if (const QDate day = cells().day_at(point); day.isValid())
+        switch_day_off_(day);
+}
+
+void MonthSurface::hovered(QPoint point)
+{
+    hover_over(cells().day_at(point));
+}
+
+void MonthSurface::leaveEvent(QEvent*)
+{
+    hover_over({});
+}
+
+void MonthSurface::hover_over(QDate day)
+{
+    if (std::exchange(hovered_, day) == day)
+        return;
+    setCursor(day.isValid() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    update();
+}
+
+SpotTip MonthSurface::tip_at(QPoint point) const
+{
+    const QDate day = cells().day_at(point);
+    if (!day.isValid())
+        return {};
+    return {cells().cell_of(day),
+            visits_tip(ws_.db, day),
+            {u"Klik: grafik dnia"_s, u"Prawy klik: dzień wolny lub roboczy"_s}};
+}
+
+} // namespace hrb
