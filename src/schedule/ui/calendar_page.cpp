@@ -2,11 +2,14 @@
 
 #include "common/calendar_names.h"
 #include "data/workstation.h"
+#include "schedule/hours_check.h"
 #include "schedule/ui/schedule_options.h"
 #include "staff/calendar.h"
 #include "staff/ui/work_time_window.h"
+#include "widgets/boxes.h"
 #include "widgets/layout.h"
 #include "widgets/navigator.h"
+#include "widgets/wait_notice.h"
 
 #include <QShowEvent>
 
@@ -19,7 +22,7 @@ constexpr int last_year = 2050;
 
 } // namespace
 
-CalendarPage::CalendarPage(Workstation& ws) : Page("Page1"), ws_(ws), month_(ws.clock.today())
+CalendarPage::CalendarPage(Workstation& ws, QWidget* tools) : Page("Page1"), ws_(ws), month_(ws.clock.today())
 {
     const auto open_board = [this](QDate day) { ws_.navigator->open(this, go::DayBoard{day}); };
     shape1 = named("Shape1", new MonthSurface(ws, open_board, [this](QDate day) { switch_day_off(day); }));
@@ -29,8 +32,7 @@ CalendarPage::CalendarPage(Workstation& ws) : Page("Page1"), ws_(ws), month_(ws.
     Column{
         Row{lab_miesiac, u"Rok"_s, spinner1, u"Miesiąc"_s, spinner2, bt_dzis, stretch, command2},
         Grow{shape1},
-        // TODO(wire): bt_cs, bt_cgr and pole_data of the clean-ups, and the hours check on a right-click of Command5
-        Row{command4, stretch, command5},
+        Row{command4, stretch, tools, command5},
     }
         .attach_to(this);
 
@@ -42,6 +44,7 @@ CalendarPage::CalendarPage(Workstation& ws) : Page("Page1"), ws_(ws), month_(ws.
     on_click(command2, [=, this] { open_board(ws_.clock.today()); });
     on_click(command4, [this] { karty_pracy(this, ws_); });
     on_click(command5, [this] { opc_graf(this, ws_); });
+    on_right_click(command5, u"weryfikacja godzin w kalendarzu"_s, [this] { check_hours(); });
 }
 
 void CalendarPage::showEvent(QShowEvent* event)
@@ -82,6 +85,15 @@ void CalendarPage::switch_day_off(QDate day)
 {
     toggle_day_off(ws_.db, day);
     follow(day);
+}
+
+void CalendarPage::check_hours()
+{
+    if (!ask(this, u"Czy chcesz przeprowadzić weryfikację kalendarza?"_s, u"TEST KALENDARZA"_s))
+        return;
+    const WaitNotice notice(this, u"Czekaj chwilę..."_s);
+    mend_hours(ws_.db);
+    refresh();
 }
 
 } // namespace hrb

@@ -9,7 +9,8 @@ namespace hrb {
 /// "Kalendarz / Rezerwacje": a month of the salon, from which the booking board is opened.
 class CalendarPage : public Page {
 public:
-    explicit CalendarPage(Workstation& ws);
+    /// `tools` are further buttons for the row under the month.
+    explicit CalendarPage(Workstation& ws, QWidget* tools = nullptr);
 
     void refresh() override;
 
@@ -21,6 +22,7 @@ private:
     void ref_sched(int rr, int mm);
     void follow(QDate day);
     void switch_day_off(QDate day);
+    void check_hours();
 
     Workstation& ws_;
     QDate month_;

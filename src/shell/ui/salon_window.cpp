@@ -7,6 +7,7 @@
 #include "clients/ui/measurements_window.h"
 #include "orders/ui/archive_page.h"
 #include "orders/ui/order_desk.h"
+#include "reports/ui/clean_up_panel.h"
 #include "reports/ui/reports_page.h"
 #include "schedule/ui/calendar_page.h"
 #include "staff/ui/employees_page.h"
@@ -17,7 +18,7 @@ namespace hrb {
 
 void Salon::add_pages()
 {
-    add_page<CalendarPage>(u"Kalendarz / Rezerwacje"_s);
+    pages->add_page(u"Kalendarz / Rezerwacje"_s, [this] { return new CalendarPage(ws_, new CleanUpPanel(ws_)); });
 
     add_page<OrderDesk>(u"Obsługa zleceń"_s);
 
