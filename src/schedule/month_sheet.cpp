@@ -81,6 +81,13 @@ QRect MonthLayout::cell_of(QDate day) const
     return cell(leading_blanks(first_) + static_cast<int>(first_.daysTo(day)));
 }
 
+QRect MonthLayout::count_in(const QRect& cell)
+{
+    QRect count(0, 0, 38, 24);
+    count.moveBottomRight(cell.bottomRight() - QPoint(6, 6));
+    return count;
+}
+
 QDate MonthLayout::day_at(QPoint point) const
 {
     const int blanks = leading_blanks(first_);

@@ -36,6 +36,8 @@ public:
     /// Row by row from 0.
     [[nodiscard]] QRect cell(int index) const;
     [[nodiscard]] QRect cell_of(QDate day) const;
+    /// Where a cell shows its count of visits.
+    static QRect count_in(const QRect& cell);
     /// The empty date between the cells and on the blank ones before the first day.
     [[nodiscard]] QDate day_at(QPoint point) const;
 

@@ -43,8 +43,7 @@ void paint_cross(QPainter& painter, const QRect& cell)
 
 void paint_count(QPainter& painter, const QRect& cell, int visits)
 {
-    QRect badge(0, 0, 38, 24);
-    badge.moveBottomRight(cell.bottomRight() - QPoint(6, 6));
+    const QRect badge = MonthLayout::count_in(cell);
     paint_card(painter, badge, colours::paper, colours::outline);
     write(painter, badge, Qt::AlignCenter, QString::number(visits), 15, colours::danger, true);
 }
@@ -135,9 +134,12 @@ SpotTip MonthSurface::tip_at(QPoint point) const
     const QDate day = cells().day_at(point);
     if (!day.isValid())
         return {};
-    return {cells().cell_of(day),
-            visits_tip(ws_.db, day),
-            {u"Klik: grafik dnia"_s, u"Prawy klik: dzień wolny lub roboczy"_s}};
+    const QRect cell = cells().cell_of(day);
+    const QStringList hints{u"Klik: grafik dnia"_s, u"Prawy klik: dzień wolny lub roboczy"_s};
+    // A busy day's list would hide half the month, so only the count shows it.
+    if (const QRect count = MonthLayout::count_in(cell); count.contains(point))
+        return {count, visits_tip(ws_.db, day), hints};
+    return {cell, {}, hints};
 }
 
 } // namespace hrb
