@@ -8,7 +8,7 @@ namespace hrb {
 namespace {
 
 /// The widest surcharge that a line's `rabat` can hold.
-constexpr Decimal lowest_discount = -99.999_d;
+constexpr Decimal lowest_discount = -999.999_d;
 
 Decimal value_of(const Zaliczki& series, int treatments)
 {

@@ -11,28 +11,44 @@ namespace hrb {
 
 namespace {
 
-/// A series is drawn on only at payment, so the client's unpaid orders already hold some of what it has left.
-std::map<QString, int> unclaimed_treatments(Database& db, int klient)
+/// By the code of the series.
+using Treatments = std::map<QString, int>;
+
+Treatments claimed_by(Database& db, const Zlecenia& order)
 {
-    std::map<QString, int> left = prepaid_treatments(db, klient);
+    Treatments claimed;
+    for (const ZlcOper& line : service_lines(db, order))
+        if (is_prepaid(line))
+            claimed[line.kod_zal] += treatments_of(line);
+    return claimed;
+}
+
+Treatments claimed_by(const ServiceEntry& entry)
+{
+    Treatments claimed;
+    for (const ChosenService& chosen : entry.services)
+        if (!chosen.kod_zal.isEmpty())
+            claimed[chosen.kod_zal] += entry.treatments;
+    return claimed;
+}
+
+/// A series is drawn on only at payment, so the client's unpaid orders already hold some of what it has left.
+Treatments unclaimed_treatments(Database& db, int klient)
+{
+    Treatments left = prepaid_treatments(db, klient);
     const Sql unpaid{"WHERE status IN (?, ?) AND klient = ?", order_status::open, order_status::at_cash_desk, klient};
     for (const Zlecenia& order : db.all<Zlecenia>(unpaid))
-        for (const ZlcOper& line : service_lines(db, order))
-            if (is_prepaid(line))
-                left[line.kod_zal] -= treatments_of(line);
+        for (const auto& [kod, count] : claimed_by(db, order))
+            left[kod] -= count;
     return left;
 }
 
-bool series_suffice(Database& db, int klient, const ServiceEntry& entry)
+bool series_suffice(Database& db, int klient, const Treatments& wanted)
 {
-    std::map<QString, int> wanted;
-    for (const ChosenService& chosen : entry.services)
-        if (!chosen.kod_zal.isEmpty())
-            wanted[chosen.kod_zal] += entry.treatments;
     if (wanted.empty())
         return true;
 
-    std::map<QString, int> left = unclaimed_treatments(db, klient);
+    Treatments left = unclaimed_treatments(db, klient);
     return std::ranges::all_of(wanted, [&](const auto& series) { return series.second <= left[series.first]; });
 }
 
@@ -97,7 +113,7 @@ std::optional<ServiceRefusal> check_service_entry(Workstation& ws, const Service
         if (!ws.vat().allows(service->vat))
             return ServiceRefusal{ServiceRefusal::bad_vat, service->vat};
     }
-    if (!series_suffice(ws.db, order->klient, entry))
+    if (!series_suffice(ws.db, order->klient, claimed_by(entry)))
         return ServiceRefusal{ServiceRefusal::series_used_up};
     return std::nullopt;
 }
@@ -125,6 +141,11 @@ std::optional<ServiceRefusal> add_service_lines(Workstation& ws, const ServiceEn
     transaction.commit();
     ws.glob_dysp = entry.pracownik;
     return std::nullopt;
+}
+
+bool can_pass_to_client(Database& db, const Zlecenia& order, int klient)
+{
+    return klient == order.klient || series_suffice(db, klient, claimed_by(db, order));
 }
 
 std::map<int, Decimal> promised_materials(const ServiceEntry& entry)

@@ -39,6 +39,9 @@ std::optional<ServiceRefusal> check_service_entry(Workstation& ws, const Service
 /// Writes every line or, with a refusal, none. The performer becomes `glob_dysp`.
 [[nodiscard]] std::optional<ServiceRefusal> add_service_lines(Workstation& ws, const ServiceEntry& entry);
 
+/// False when the order has prepaid lines that this other client's series cannot pay for, so that nobody would.
+bool can_pass_to_client(Database& db, const Zlecenia& order, int klient);
+
 /// What the entry's materials will reserve, by item, in the operational unit.
 std::map<int, Decimal> promised_materials(const ServiceEntry& entry);
 

@@ -94,7 +94,9 @@ CloseResult close_order(Workstation& ws, const Closing& closing)
         return {changed_meanwhile};
 
     const Moment now = ws.clock.now();
-    order->zalecenia = closing.zalecenia;
+    // Remarks that were left alone here must not undo those written at another workstation meanwhile.
+    if (closing.zalecenia != closing.shown.zalecenia)
+        order->zalecenia = closing.zalecenia;
     order->rabat = closing.rabat;
     order->wartosc = closing.due;
     order->data_zak = now.date();

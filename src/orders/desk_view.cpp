@@ -23,7 +23,7 @@ DeskView revalued_desk_view(Workstation& ws, int zlecenie)
 {
     DeskView view = read_desk_view(ws.db, zlecenie);
     // Looking at an order must not hold up the other workstations unless there is something to write.
-    if (view.order.wartosc == order_value(view.services, view.materials, ws.desk.std_dkl))
+    if (view.order.wartosc == order_value(view.services, view.materials, ws.desk.std_dkl).rounded(2))
         return view;
     revalue_order(ws, zlecenie);
     return read_desk_view(ws.db, zlecenie);

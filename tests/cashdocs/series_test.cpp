@@ -48,10 +48,12 @@ TEST_F(Series, OddLinesNeverStopAPayment)
     add_series(2, 2, 100, u"M02"_s);
     const ZlcOper without_price = add_prepaid_line(0, 0);
     const ZlcOper far_cheaper = add_prepaid_line(1, 1);
+    const ZlcOper cheaper = add_prepaid_line(1, 40);
     const ZlcOper used_up = add_prepaid_line(1, 80, u"M02"_s);
     settle_series(ws, order);
 
-    EXPECT_EQ(reread(series).rozliczono, 2);
+    EXPECT_EQ(reread(series).rozliczono, 3);
+    EXPECT_EQ(reread(cheaper).rabat, -150);
     EXPECT_EQ(reread(without_price).rabat, 5);
     EXPECT_EQ(reread(far_cheaper).cen_ser, 100);
     EXPECT_EQ(reread(used_up).rabat, 5);

@@ -91,6 +91,14 @@ TEST_F(ArchiveTest, ListsEveryOrderWithTheLinesOfTheChosenOne)
     EXPECT_EQ(window.grid("Grid2").count(), 0);
 }
 
+TEST_F(ArchiveTest, TheDetailsAreOfTheRowShownWhenItsNumberIsUsedTwice)
+{
+    add(Zlecenia{.zlecenie = 1, .kln_opis = u"Zofia Żak"_s});
+    ArchivePage page(ws);
+    driver.expect_dialog("pok_det", [](Window details) { EXPECT_TRUE(details.text("pole_opis").endsWith(u"Nowak")); });
+    driver.show(page).click("Szczegóły");
+}
+
 TEST_F(ArchiveTest, OnlyThoseWithTheRightReassignALine)
 {
     ArchivePage page(ws);
@@ -213,6 +221,9 @@ TEST_F(ArchiveTest, TheDetailsKeepCaptionsAndPhotosAtOnceAndParametersOnlyByThei
         details.fill("p_il2", "12,6");
         driver.pick_file(photo(u"po.jpg"_s));
         details.click("Image3");
+        details.click("Image3");
+        details.press(Qt::Key_Escape);
+        EXPECT_TRUE(details.is_open() && !details.is_visible("img_big"));
         EXPECT_TRUE(details.fits_screen());
         details.screenshot("pok_det");
         details.click("Koniec");

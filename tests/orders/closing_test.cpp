@@ -192,7 +192,8 @@ TEST_F(ClosingTest, TheFormTakesADiscountAndACardAndPrintsAfterTheCommit)
         EXPECT_EQ(standing.join(u' '), u"20,00 50,00 0,00 66,67 120,00"_s);
         EXPECT_TRUE(form.is_enabled("2.5"));
         EXPECT_FALSE(form.is_enabled("5"));
-        form.fill("pole_rabat", "7");
+        form.type("pole_rabat", "7");
+        EXPECT_EQ(form.text("pole_rabat"), u"3,0"_s);
         EXPECT_EQ(form.text("pole_wartosc"), u"194,00"_s);
         EXPECT_TRUE(form.fits_screen());
         form.screenshot("kon_obsl");
@@ -201,6 +202,8 @@ TEST_F(ClosingTest, TheFormTakesADiscountAndACardAndPrintsAfterTheCommit)
         form.click("GOTÓWKA - pełna wpłata - kasa nr.2");
         form.check("ch_kp", false);
         form.type("pole_rabat_zl", "25");
+        EXPECT_EQ(form.text("pole_wartosc"), u"175,00"_s);
+        ws.db.modify<Zlecenia>(order.recno, [](Zlecenia& row) { row.zalecenia = u"Z gabinetu"_s; });
         driver.answer(Answer::yes);
         form.click("KARTA PŁATNICZA - pełna wpłata - kasa nr.2");
         EXPECT_FALSE(form.is_open());
@@ -209,7 +212,7 @@ TEST_F(ClosingTest, TheFormTakesADiscountAndACardAndPrintsAfterTheCommit)
 
     const auto row = only<OperKas>();
     EXPECT_EQ(std::tuple(row.kasa, row.numer, row.karta, row.kwota), std::tuple(2, 0, u"T"_s, 175_d));
-    EXPECT_EQ(reread(order).rabat, 12.5_d);
+    EXPECT_EQ(std::tuple(reread(order).rabat, reread(order).zalecenia), std::tuple(12.5_d, u"Z gabinetu"_s));
     EXPECT_EQ(raw_printer().jobs.size(), 1U);
     EXPECT_THAT(spy.names(), ElementsAre(u"kpw_dr"_s));
 }

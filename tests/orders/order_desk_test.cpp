@@ -54,7 +54,6 @@ TEST_F(OrderDeskTest, NewOrderIsTypedThroughAndItsLeaderPerformsTheFirstService)
     const Zlecenia saved = find_open_order(ws.db, 2).value();
     EXPECT_EQ(std::tuple(saved.kln_opis, saved.pracownik, saved.godz), std::tuple(u"Zofia Żak"_s, 3, u"10:00"_s));
     EXPECT_EQ(*akt_nr_zl(ws), 2);
-    EXPECT_EQ(desk.focused(), u"bt_nowa_czynnosc"_s);
 
     add_colouring();
     EXPECT_EQ(std::tuple(only<ZlcOper>().zlecenie, only<ZlcOper>().pracownik), std::tuple(2, 3));
@@ -86,6 +85,26 @@ TEST_F(OrderDeskTest, EntrySurvivesRefreshesAndBrowsingFollowsOtherWorkstations)
     ASSERT_EQ(delete_order(*other, order.zlecenie), OrderDeletion::deleted);
     desk.fire_timers();
     EXPECT_EQ(desk.text("lab_zlec"), u"0"_s);
+}
+
+TEST_F(OrderDeskTest, CorrectionFollowsTheUserAndLeavesNoPrepaidLineWithoutASeries)
+{
+    prepay(mask.kod, 1);
+    add(ZlcOper{.time_rej = order.time_rej, .zlecenie = order.zlecenie, .zaliczka = flag::yes, .kod_zal = mask.kod});
+    set_letters(u"A"_s);
+    desk.click("Korekta");
+    EXPECT_TRUE(desk.is_editable("pole_data"));
+    set_letters(u"S"_s);
+    page.refresh();
+    EXPECT_FALSE(desk.is_editable("pole_data"));
+
+    desk.type("pole_kod_kl", "18");
+    desk.click("Zapisz");
+    EXPECT_EQ(reread(order).klient, 17);
+    change(only<Zaliczki>(), &Zaliczki::klient, 18);
+    desk.click("Zapisz");
+    EXPECT_EQ(reread(order).klient, 18);
+    EXPECT_EQ(driver.messages().size(), 1);
 }
 
 TEST_F(OrderDeskTest, LinesAreListedTimedAndDeletedBeforeTheOrderCanBe)

@@ -14,13 +14,13 @@ BalancePanel::BalancePanel(Workstation& ws, Qt::Orientation orientation, const C
 {
     const QString debt = u"Zadłużenie:"_s;
     if (orientation == Qt::Vertical)
-        Form{{captions.vouchers, pole_bony, bt_bony},
-             {captions.series, pole_serie, bt_serie},
+        Form{{captions.vouchers, pole_zal_d, bt_bony},
+             {captions.series, pole_zal_k, bt_serie},
              {debt, pole_dlug, bt_dlug}}
             .attach_to(this, 0);
     else
-        Row{captions.vouchers, pole_bony, bt_bony, Gap{},     captions.series, pole_serie,
-            bt_serie,          Gap{},     debt,    pole_dlug, bt_dlug}
+        Row{captions.vouchers, pole_zal_d, bt_bony, Gap{},     captions.series, pole_zal_k,
+            bt_serie,          Gap{},      debt,    pole_dlug, bt_dlug}
             .attach_to(this, 0);
 
     on_click(bt_bony, [this] {
@@ -41,8 +41,8 @@ void BalancePanel::show_client(int klient)
     const Prepaid prepaid = klient == 0 ? Prepaid{} : pok_zal(ws_, klient);
     const Decimal debt = klient == 0 ? Decimal{} : client_debt(ws_.db, klient).total;
 
-    pole_bony->set_value(prepaid.glob_bony);
-    pole_serie->set_value(prepaid.glob_serie);
+    pole_zal_d->set_value(prepaid.glob_bony);
+    pole_zal_k->set_value(prepaid.glob_serie);
     pole_dlug->set_value(debt);
     set_text_colour(pole_dlug, debt == 0 ? QColor() : colours::danger);
     set_font(pole_dlug, 0, debt != 0);

@@ -23,8 +23,8 @@ private:
     Workstation& ws_;
     int klient_ = 0;
 
-    DecimalField* pole_bony = read_only(decimal_field("pole_bony", 8, 2));
-    DecimalField* pole_serie = read_only(decimal_field("pole_serie", 8, 2));
+    DecimalField* pole_zal_d = read_only(decimal_field("pole_zal_d", 8, 2));
+    DecimalField* pole_zal_k = read_only(decimal_field("pole_zal_k", 8, 2));
     DecimalField* pole_dlug = read_only(decimal_field("pole_dlug", 8, 2));
     QPushButton* bt_bony = button("bt_bony", u"pokaż"_s);
     QPushButton* bt_serie = button("bt_serie", u"pokaż"_s);

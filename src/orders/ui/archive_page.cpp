@@ -130,7 +130,8 @@ void ArchivePage::find_client_orders()
 
 void ArchivePage::show_details()
 {
-    pok_det(this, ws_, orders->current().value_or(Zlecenia{}).zlecenie);
+    if (const auto order = ws_.db.at<Zlecenia>(shown_))
+        pok_det(this, ws_, *order);
     refresh();
 }
 

@@ -36,8 +36,8 @@ private:
     ListGrid<SoldLine>* sold = new ListGrid<SoldLine>("Grid2");
     ListGrid<ZlcPart>* used = new ListGrid<ZlcPart>("Grid3");
     OrderPhotos* photos;
-    QPushButton* bts_o = with_tip(button("bts_o", u"znajdź"_s), u"Pierwsze zlecenie wybranego klienta"_s);
-    QPushButton* bt_szczegoly = button("Command6", u"Szczegóły"_s);
+    QPushButton* bts_o = with_tip(button("bts_o", u"&znajdź"_s), u"Pierwsze zlecenie wybranego klienta"_s);
+    QPushButton* bt_szczegoly = button("Command6", u"&Szczegóły"_s);
     QPushButton* bt_naprawa = with_tip(button("Command1", u"Nie używać..."_s),
                                        u"Dla administratora: odtwarza z obrotów brakujące materiały zleceń"_s);
 };

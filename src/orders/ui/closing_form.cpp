@@ -58,7 +58,8 @@ private:
     Item preset_buttons();
     void lay_out();
     void show_order(const Klienci& client);
-    void show_discount();
+    /// All but the field that is being typed into.
+    void show_discount(const DecimalField* typed = nullptr);
     void enable_endings();
     bool confirms(Ending ending);
     void finish(Ending ending);
@@ -81,7 +82,7 @@ private:
     QCheckBox* ch_kp = check_box("ch_kp", u"nie drukuj KP"_s, true);
     QPushButton* bt_gotowka = primary_button("bt_gotowka", {});
     QPushButton* bt_karta = primary_button("bt_karta", {});
-    QPushButton* bt_kasa = button("bt_kasa", u"Płatność złożona - przekaż do kasy"_s);
+    QPushButton* bt_kasa = button("bt_kasa", u"&Płatność złożona - przekaż do kasy"_s);
     QPushButton* bt_end = button("bt_end", u"Koniec - powrót bez zamykania obsługi"_s);
 };
 
@@ -95,14 +96,15 @@ KonObsl::KonObsl(QWidget* parent, Workstation& ws, const Zlecenia& order, const 
     enable_endings();
     (discount_.can_be_typed() ? static_cast<QWidget*>(pole_rabat) : bt_gotowka)->setFocus();
 
-    on_commit(pole_rabat, [this] {
+    on_edit(pole_rabat, [this] {
         discount_.set_percent(pole_rabat->value());
-        show_discount();
+        show_discount(discount_.percent() == pole_rabat->value() ? pole_rabat : nullptr);
     });
-    on_commit(pole_rabat_zl, [this] {
+    on_edit(pole_rabat_zl, [this] {
         discount_.set_amount(pole_rabat_zl->value());
-        show_discount();
+        show_discount(pole_rabat_zl);
     });
+    on_commit(pole_rabat_zl, [this] { show_discount(); });
     on_click(bt_gotowka, [this] { finish(Ending::cash); });
     on_click(bt_karta, [this] { finish(Ending::card); });
     on_click(bt_kasa, [this] { finish(Ending::hand_over); });
@@ -162,18 +164,19 @@ void KonObsl::show_order(const Klienci& client)
     lab_kto->setText(ws_.user->name());
     pole_wart->set_value(order_.wartosc);
     pole_zalecenia->set_value(order_.zalecenia);
-    bt_karta->setText(u"KARTA PŁATNICZA - pełna wpłata - kasa nr.%1"_s.arg(own_desk(*ws_.user)));
+    bt_karta->setText(u"&KARTA PŁATNICZA - pełna wpłata - kasa nr.%1"_s.arg(own_desk(*ws_.user)));
     set_editable(discount_.can_be_typed(), {pole_rabat, pole_rabat_zl});
 }
 
-void KonObsl::show_discount()
+void KonObsl::show_discount(const DecimalField* typed)
 {
-    pole_rabat->set_value(discount_.percent());
-    pole_rabat_zl->set_value(discount_.amount());
+    if (typed != pole_rabat)
+        pole_rabat->set_value(discount_.percent());
+    if (typed != pole_rabat_zl)
+        pole_rabat_zl->set_value(discount_.amount());
     pole_wartosc->set_value(discount_.due());
-    bt_gotowka->setText(discount_.due() == 0 ? u"Do zapłaty 'zero' - zarejestruj"_s
-                                             : u"GOTÓWKA - pełna wpłata - kasa nr.%1"_s.arg(own_desk(*ws_.user)));
-    // A typed discount is taken when its field is left, so disabling a button now would swallow the click on it.
+    bt_gotowka->setText(discount_.due() == 0 ? u"Do zapłaty 'zero' - zare&jestruj"_s
+                                             : u"&GOTÓWKA - pełna wpłata - kasa nr.%1"_s.arg(own_desk(*ws_.user)));
     if (discount_.due() != 0)
         enable_endings();
 }
@@ -195,6 +198,7 @@ bool KonObsl::confirms(Ending ending)
 
 void KonObsl::finish(Ending ending)
 {
+    show_discount(); // a hot key leaves the cursor in an amount that is not rounded yet
     if (!confirms(ending))
         return;
 

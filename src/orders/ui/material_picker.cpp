@@ -52,7 +52,8 @@ private:
 
     ItemList* items = new ItemList(ws_, ItemList::FirstColumn::symbol);
     StockGrid* stock = new StockGrid(ws_);
-    QCheckBox* ch_99 = with_tip(check_box("ch_99", u"+99"_s), u"Pokaż także magazyn 99"_s);
+    QCheckBox* ch_99 =
+        with_tip(check_box("ch_99", u"+99"_s), u"Od następnej wskazanej pozycji pokazuj także magazyn 99"_s);
     QLabel* lab_nazwa = heading("lab_nazwa");
     QLabel* lab_opis = hint_label("lab_opis");
     QComboBox* com_mag = combo("com_mag");
@@ -110,7 +111,6 @@ void GetMat::connect_controls()
 {
     items->on_pick = [this] { show_item(); };
     items->on_activate(u"podanie ilości"_s, [this] { focus_quantity(); });
-    on_click(ch_99, [this] { show_stock_list(); });
     stock->on_current_changed([this] { choose_listed_warehouse(); });
     stock->on_click([this] { choose_listed_warehouse(); });
     on_edit(com_mag, [this] { show_available_stock(); });

@@ -1,33 +1,20 @@
 #pragma once
 
-#include "data/workstation.h"
-#include "widgets/fields.h"
-#include "widgets/grid.h"
+#include "orders/ui/lines_tab.h"
 
 namespace hrb {
 
 /// The order desk's sub-page "Towary i materiały".
-class MaterialsTab : public QWidget {
+class MaterialsTab : public LinesTab<ZlcPart> {
 public:
     explicit MaterialsTab(Workstation& ws);
-
-    /// Stays on the current line while it is among them.
-    void show_lines(std::vector<ZlcPart> lines);
-
-    Action on_add;
-    /// A line was deleted.
-    Action on_changed;
 
 private:
     void add_columns();
     void lay_out();
-    void show_details();
-    void remove();
+    void show_details(const ZlcPart& line) override;
+    void remove(const ZlcPart& line);
 
-    Workstation& ws_;
-    Recno detailed_ = 0;
-
-    ListGrid<ZlcPart>* grid = new ListGrid<ZlcPart>("z_m");
     QPushButton* bt_nowy = primary_button("bt_nowy_material", u"Nowy &materiał"_s);
     QPushButton* bt_usun = danger_button("bt_usun_material", u"Usuń materiał"_s);
 
@@ -42,7 +29,6 @@ private:
     TextField* pole_pobrano = read_only(text_field("pole_pobrano", 19));
     DecimalField* pole_cenab = read_only(decimal_field("pole_cenab", 8, 2));
     DecimalField* pole_rabat = read_only(decimal_field("pole_rabat", 6, 2));
-    TextField* pole_rejestr = read_only(text_field("pole_rejestr", 40));
 };
 
 } // namespace hrb

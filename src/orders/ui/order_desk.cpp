@@ -4,6 +4,7 @@
 #include "clients/ui/balance_panel.h"
 #include "clients/ui/client_finder.h"
 #include "common/lookups.h"
+#include "orders/adding_services.h"
 #include "orders/order_lines.h"
 #include "orders/order_lists.h"
 #include "orders/performers.h"
@@ -137,7 +138,9 @@ void OrderDesk::show_services()
 
 void OrderDesk::refresh()
 {
-    if (mode_ == Mode::browsing && ws_.db.is_open())
+    if (mode_ != Mode::browsing)
+        lock_date(); // somebody else may have signed in
+    else if (ws_.db.is_open())
         show_view(read_desk_view(ws_.db, *akt_nr_zl(ws_)));
 }
 
@@ -204,11 +207,17 @@ void OrderDesk::set_mode(Mode mode)
     mode_ = mode;
     const bool browsing = mode == Mode::browsing;
     header_.set_editable(!browsing);
-    set_editable(mode == Mode::correcting && ws_.user->has(Right::administrator), {pole_data});
+    lock_date();
     set_enabled(browsing, {bt_nowe, bt_korekta, bt_usun, bt_zamknij});
     bt_rezygnacja->setEnabled(!browsing);
     bt_zapisz->setEnabled(!browsing && (client_ || pole_kod_kl->value() == 0));
     bt_wydruk->setEnabled(!view_.is_empty());
+}
+
+void OrderDesk::lock_date()
+{
+    const bool may_change = mode_ == Mode::correcting && ws_.user->has(Right::administrator);
+    set_editable(may_change, {pole_data});
 }
 
 void OrderDesk::begin_new_order()
@@ -230,14 +239,25 @@ void OrderDesk::begin_correction()
     pole_kod_kl->selectAll();
 }
 
-void OrderDesk::save()
+bool OrderDesk::check_header()
 {
     if (!client_) {
         warn(this, u"Musisz określić kod klienta..."_s, u"Za mało danych"_s);
-        pole_kod_kl->setFocus();
-        return;
+    } else if (!can_pass_to_client(ws_.db, view_.order, client_->kod)) {
+        warn(this,
+             u"Zlecenie ma zabiegi z przedpłaconej serii (#), a ten klient nie ma ich w swoich seriach.\n"
+             "Najpierw usuń te zabiegi ze zlecenia."_s,
+             u"Nic z tego..."_s);
+    } else {
+        return header_.check();
     }
-    if (!header_.check())
+    pole_kod_kl->setFocus();
+    return false;
+}
+
+void OrderDesk::save()
+{
+    if (!check_header())
         return;
 
     OrderHeader header;
@@ -251,10 +271,7 @@ void OrderDesk::save()
     }
 
     show_order(saved);
-    if (corrected == 0)
-        show_services();
-    else
-        bt_korekta->setFocus();
+    on_saved();
 }
 
 void OrderDesk::choose_client()
@@ -310,7 +327,6 @@ void OrderDesk::remove_order()
 void OrderDesk::close_order()
 {
     const int zlecenie = view_.order.zlecenie;
-    revalue_order(ws_, zlecenie);
     kon_obsl(this, ws_, zlecenie);
     move_on_from(zlecenie);
 }

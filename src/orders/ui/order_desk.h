@@ -23,6 +23,9 @@ public:
 
     void refresh() override;
 
+    /// A header was saved, and the desk is browsing again.
+    Action on_saved = [] {};
+
 private:
     enum class Mode { browsing, entering, correcting };
 
@@ -37,10 +40,12 @@ private:
     void show_leader();
     void show_running_times();
     void set_mode(Mode mode);
+    void lock_date();
     void tick();
 
     void begin_new_order();
     void begin_correction();
+    bool check_header();
     void save();
     void choose_client();
     void choose_leader();

@@ -129,10 +129,15 @@ void PokDet::save_and_close()
 
 } // namespace
 
+void pok_det(QWidget* parent, Workstation& ws, const Zlecenia& order)
+{
+    PokDet(parent, ws, order).run();
+}
+
 void pok_det(QWidget* parent, Workstation& ws, int zlecenie)
 {
     if (const std::optional<Zlecenia> order = find_order(ws.db, zlecenie))
-        PokDet(parent, ws, *order).run();
+        pok_det(parent, ws, *order);
     else
         warn(parent, u"Nie ma zlecenia nr %1."_s.arg(zlecenie), u"Nic z tego..."_s);
 }

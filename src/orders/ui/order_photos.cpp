@@ -6,6 +6,7 @@
 #include "widgets/photos.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 
 namespace hrb {
 
@@ -34,7 +35,7 @@ OrderPhotos::OrderPhotos(Workstation& ws, QWidget* host, const QString& name, Qt
 
     img_big->setParent(host);
     img_big->hide();
-    set_tip(img_big, u"Klik: pomniejszenie zdjęcia"_s);
+    set_tip(img_big, u"Klik albo Esc: pomniejszenie zdjęcia"_s);
     on_click(img_big, [this] { img_big->hide(); });
     host->installEventFilter(this);
 }
@@ -71,6 +72,11 @@ bool OrderPhotos::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Resize)
         img_big->setGeometry(img_big->parentWidget()->rect());
+    if (event->type() == QEvent::KeyPress && !img_big->isHidden() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        img_big->hide();
+        return true;
+    }
     return false;
 }
 

@@ -6,7 +6,7 @@
 namespace hrb {
 
 /// The five photos of an order. A click on an empty slot attaches one; on a photo it spreads it over all of `host`,
-/// and the next click puts it back.
+/// and the next click or Esc puts it back.
 class OrderPhotos : public QWidget {
 public:
     /// The slots are named `name` and their number.

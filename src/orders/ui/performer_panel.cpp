@@ -8,8 +8,7 @@
 
 namespace hrb {
 
-PerformerPanel::PerformerPanel(Workstation& ws, Warehouses warehouses)
-    : ws_(ws), employees_(unarchived_employees(ws.db))
+PerformerPanel::PerformerPanel(Workstation& ws) : ws_(ws), employees_(unarchived_employees(ws.db))
 {
     Row buttons{u"Magazyn:"_s};
     for (int number = 1; QPushButton * &bt : bt_m) {
@@ -17,9 +16,7 @@ PerformerPanel::PerformerPanel(Workstation& ws, Warehouses warehouses)
         on_click(bt, [this, bt] { choose_warehouse(bt); });
         buttons.add(bt);
     }
-    QWidget* warehouse_buttons = buttons.to_widget();
-    set_visible(warehouses == Warehouses::offered, {warehouse_buttons});
-    Row{u"Prowadz."_s, com_prow, bts_p, Grow{pole_prow}, Gap{}, warehouse_buttons}.attach_to(this, 0);
+    Row{u"Prowadz."_s, com_prow, bts_p, Grow{pole_prow}, Gap{}, buttons}.attach_to(this, 0);
     setFocusProxy(com_prow);
 
     on_edit(com_prow, [this] { take_performer(); });

@@ -9,9 +9,7 @@ namespace hrb {
 /// The service picker's performer, who is kept in `glob_dysp`, and the warehouse from which she takes materials.
 class PerformerPanel : public QWidget {
 public:
-    enum class Warehouses { offered, hidden };
-
-    PerformerPanel(Workstation& ws, Warehouses warehouses);
+    explicit PerformerPanel(Workstation& ws);
 
     /// Narrows the employees to those who perform that category, and offers the performer's warehouses.
     void follow_category(const QString& rodzaj);

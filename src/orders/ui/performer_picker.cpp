@@ -42,6 +42,7 @@ int fun_zmiana(QWidget* parent, Workstation& ws, int kod)
     QPushButton* bt_end = primary_button("bt_end", u"Koniec"_s);
     Column{Form{{u"Był:"_s, Row{pole_byl, pole_byl_opis}}, {u"Ma być:"_s, Grow{com_prac}}}, Row{stretch, bt_end}}
         .attach_to(&window);
+    window.setMinimumWidth(500); // for the long caption
 
     pole_byl->set_value(kod);
     pole_byl_opis->set_value(employee_name(employee_among(employees, kod)));

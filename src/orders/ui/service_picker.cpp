@@ -97,10 +97,8 @@ private:
 GetUsl::GetUsl(QWidget* parent, Workstation& ws, Purpose purpose, int klient, int zlecenie)
     : MalyForm(parent, "get_usl", u"Wskaż usługę"_s), ws_(ws), purpose_(purpose), zlecenie_(zlecenie),
       offer_(service_offer(ws, klient)), prices(new PricePanel(ws, klient, PricePanel::Of::services)),
-      performer(new PerformerPanel(ws, purpose == Purpose::order ? PerformerPanel::Warehouses::offered
-                                                                 : PerformerPanel::Warehouses::hidden))
+      performer(new PerformerPanel(ws))
 {
-    set_visible(purpose == Purpose::order, {ch_zal});
     set_visible(purpose != Purpose::lookup, {bt_dop});
     performer->setEnabled(purpose == Purpose::order);
     if (purpose == Purpose::lookup) {

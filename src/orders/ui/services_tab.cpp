@@ -1,6 +1,5 @@
 #include "orders/ui/services_tab.h"
 
-#include "common/people.h"
 #include "orders/order.h"
 #include "orders/order_lines.h"
 #include "orders/performers.h"
@@ -12,25 +11,17 @@
 
 namespace hrb {
 
-ServicesTab::ServicesTab(Workstation& ws) : ws_(ws)
+ServicesTab::ServicesTab(Workstation& ws) : LinesTab(ws, "zabiegi", "z_o")
 {
-    setObjectName("zabiegi");
     add_columns();
     lay_out();
     setFocusProxy(bt_nowa);
     bt_korekta_ceny->setEnabled(false);
 
-    grid->on_current_changed([this] {
-        // The list also announces its row when the tab is first shown, which is no choice of the user's.
-        if (!grid->is_empty() && grid->current()->recno != detailed_)
-            ws_.glob_dysp = grid->current()->pracownik;
-        show_details();
-    });
-    grid->on_click([this](const ZlcOper& line) { ws_.glob_dysp = line.pracownik; });
     on_click(bt_nowa, [this] { on_add(); });
-    on_click(bt_usun, [this] { remove(); });
-    on_click(bt_start, [this] { change_line(start_service, grid->current().value()); });
-    on_click(bt_stop, [this] { stop(); });
+    act_on_current(bt_usun, [this](const ZlcOper& line) { remove(line); });
+    act_on_current(bt_start, [this](const ZlcOper& line) { change_line(start_service, line); });
+    act_on_current(bt_stop, [this](const ZlcOper& line) { stop(line); });
     on_click(bt_wykonawca, [this] { get_prow(this, ws_, unarchived_employees(ws_.db), pole_wykonawca->int_value()); });
 }
 
@@ -43,7 +34,6 @@ void ServicesTab::add_columns()
     const auto time_of = [](Moment ZlcOper::*moment) {
         return [moment](const ZlcOper& line) { return ttoc(line.*moment).right(8); };
     };
-    const auto registrar = [this](const ZlcOper& line) { return user_name(ws_.db, line.user_zap); };
 
     grid->column(u"Nazwa"_s, &ZlcOper::nazwa, 24).stretch();
     grid->column(u"Ilość"_s, treatments_of, 4);
@@ -51,9 +41,7 @@ void ServicesTab::add_columns()
     grid->column(u"Pracownik"_s, &ZlcOper::pracownik, 6);
     grid->column(u"Start"_s, time_of(&ZlcOper::czas_rstar), 8);
     grid->column(u"Stop"_s, time_of(&ZlcOper::czas_rstop), 8);
-    grid->column(u"Godz.rejestr."_s, time_of(&ZlcOper::time_zap), 8);
-    grid->column(u"Prac.rejestr."_s, registrar, 20);
-    grid->set_height_in_rows(4);
+    add_registration_columns();
     grid->set_empty_text(u"Nie dopisano jeszcze żadnego zabiegu"_s);
     set_tip(grid, u"# przy kwocie: z przedpłaconej serii\n* przy kwocie: z rabatem"_s);
 }
@@ -77,19 +65,8 @@ void ServicesTab::lay_out()
         .attach_to(this, 0);
 }
 
-void ServicesTab::show_lines(std::vector<ZlcOper> lines)
+void ServicesTab::show_details(const ZlcOper& line)
 {
-    const bool keeps_line = std::ranges::count(lines, detailed_, &ZlcOper::recno) > 0;
-    grid->set_rows(std::move(lines));
-    if (!keeps_line)
-        grid->first();
-    show_details();
-}
-
-void ServicesTab::show_details()
-{
-    const ZlcOper line = grid->current().value_or(ZlcOper{});
-    detailed_ = line.recno;
     pole_zabieg->set_value(line.nazwa);
     pole_wykonawca->set_value(line.pracownik);
     pole_wykonawca_nazwa->set_value(find_employee(ws_.db, line.pracownik).value_or(Prac{}).nazwa);
@@ -99,9 +76,7 @@ void ServicesTab::show_details()
     pole_cenab->set_value(line.cenab);
     pole_rabat->set_value(line.rabat);
     pole_kwota->set_value(line_value(line, 2));
-    pole_rejestr->set_value(join_filled({ttoc(line.time_zap), user_name(ws_.db, line.user_zap)}, u"   "));
     show_running_time();
-    set_enabled(!grid->is_empty(), {bt_usun, bt_start, bt_stop});
 }
 
 void ServicesTab::show_running_time()
@@ -109,25 +84,16 @@ void ServicesTab::show_running_time()
     pole_czas_akt->set_value(service_minutes(grid->current().value_or(ZlcOper{}), ws_.clock.now()));
 }
 
-void ServicesTab::change_line(bool (*rule)(Workstation&, Recno), const ZlcOper& line)
+void ServicesTab::stop(const ZlcOper& line)
 {
-    if (!rule(ws_, line.recno))
-        refuse_changed_line(this);
-    on_changed();
-}
-
-void ServicesTab::stop()
-{
-    const ZlcOper line = grid->current().value();
     if (line.czas_rstar.is_empty())
         refuse_in_title(this, u"Żeby móc 'zakończyć' należy najpierw 'rozpocząć' - nie wiedziałeś o tym?!"_s);
     else
         change_line(stop_service, line);
 }
 
-void ServicesTab::remove()
+void ServicesTab::remove(const ZlcOper& line)
 {
-    const ZlcOper line = grid->current().value();
     if (ask(this, line.nazwa + u"\nNa pewno usunąć tę czynność?"_s, u"USUWANIE CZYNNOŚCI"_s))
         change_line(delete_service_line, line);
 }

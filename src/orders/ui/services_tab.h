@@ -1,36 +1,23 @@
 #pragma once
 
-#include "data/workstation.h"
-#include "widgets/fields.h"
-#include "widgets/grid.h"
+#include "orders/ui/lines_tab.h"
 
 namespace hrb {
 
 /// The order desk's sub-page "Wykonane zabiegi".
-class ServicesTab : public QWidget {
+class ServicesTab : public LinesTab<ZlcOper> {
 public:
     explicit ServicesTab(Workstation& ws);
 
-    /// Stays on the current line while it is among them.
-    void show_lines(std::vector<ZlcOper> lines);
     void show_running_time();
-
-    Action on_add;
-    /// A line was timed or deleted.
-    Action on_changed;
 
 private:
     void add_columns();
     void lay_out();
-    void show_details();
-    void change_line(bool (*rule)(Workstation&, Recno), const ZlcOper& line);
-    void stop();
-    void remove();
+    void show_details(const ZlcOper& line) override;
+    void stop(const ZlcOper& line);
+    void remove(const ZlcOper& line);
 
-    Workstation& ws_;
-    Recno detailed_ = 0;
-
-    ListGrid<ZlcOper>* grid = new ListGrid<ZlcOper>("z_o");
     QPushButton* bt_nowa = primary_button("bt_nowa_czynnosc", u"Nowa &czynność"_s);
     QPushButton* bt_usun = danger_button("bt_usun_czynnosc", u"Usuń czynność"_s);
     QPushButton* bt_start = button("bt_start", u"Start"_s);
@@ -48,7 +35,6 @@ private:
     DecimalField* pole_cenab = read_only(decimal_field("pole_cenab", 8, 2));
     DecimalField* pole_rabat = read_only(decimal_field("pole_rabat", 6, 2));
     DecimalField* pole_kwota = bold(read_only(decimal_field("pole_kwota", 8, 2)));
-    TextField* pole_rejestr = read_only(text_field("pole_rejestr", 40));
 };
 
 } // namespace hrb

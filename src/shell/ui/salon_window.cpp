@@ -58,6 +58,7 @@ Salon::Salon(Workstation& ws)
     akt_nr_zl(ws).set(Grid1->first_order());
     Grid1->highlight(*akt_nr_zl(ws));
     Grid1->setFocus();
+    order_desk().on_saved = [this] { Grid1->setFocus(); };
 }
 
 void Salon::connect_lists()
