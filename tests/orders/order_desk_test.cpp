@@ -150,6 +150,7 @@ TEST_F(OrderDeskTest, PrintsTheSheetAndAsksForTheDailyReport)
     EXPECT_EQ(printer.names(), QStringList{u"zlec_dr"_s});
     EXPECT_TRUE(printer.text().contains(u"Klient: [17]  -  NOWAK  -  Ewa Nowak"_s));
     EXPECT_TRUE(printer.text().contains(u"Farbowanie włosów | 1 | 30 | BEATA Ł."_s));
+    EXPECT_TRUE(printer.text().contains(u"Farba do włosów | 20 | ml | 01"_s));
 
     desk.right_click("Raport dzienny");
     const auto request = navigator().last<go::DayReport>().value();

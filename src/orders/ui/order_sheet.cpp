@@ -1,5 +1,6 @@
 #include "orders/ui/order_sheet.h"
 
+#include "catalogue/items.h"
 #include "clients/client.h"
 #include "common/people.h"
 #include "orders/order.h"
@@ -45,12 +46,18 @@ ReportTable services_table(const std::vector<ZlcOper>& lines, const Employees& e
     return with_empty_rows(std::move(table));
 }
 
-ReportTable materials_table(const std::vector<ZlcPart>& lines, const Employees& employees)
+ReportTable materials_table(Database& db, const std::vector<ZlcPart>& lines, const Employees& employees)
 {
     ReportTable table({ReportColumn::text(u"Towar lub materiał"_s, 3), ReportColumn::quantity(u"Ilość"_s),
-                       ReportColumn::centred(u"Magazyn"_s), ReportColumn::text(u"Pobrał"_s)});
-    for (const ZlcPart& line : lines)
-        table.row({line.nazwa, line.ilosc2, line.magazyn, employees.short_name(line.pracownik)});
+                       ReportColumn::centred(u"Jm."_s), ReportColumn::centred(u"Magazyn"_s),
+                       ReportColumn::text(u"Pobrał"_s)});
+    for (const ZlcPart& line : lines) {
+        const Katalog item = find_item(db, line.indeks).value_or(Katalog{});
+        // Goods are sold by the piece, materials are measured out.
+        const bool by_piece = is_goods(line) || line.ilosc2 == 0;
+        table.row({line.nazwa, by_piece ? line.ilosc1 : line.ilosc2, by_piece ? item.jedn_m1 : item.jedn_m2,
+                   line.magazyn, employees.short_name(line.pracownik)});
+    }
     return with_empty_rows(std::move(table));
 }
 
@@ -71,7 +78,7 @@ Report zlec_dr(Database& db, const Zlecenia& order)
     if (!is_blank(zlec_opis))
         sheet.heading(u"Zakres zlecenia"_s).paragraph(zlec_opis);
     sheet.table(services_table(service_lines(db, order), employees))
-        .table(materials_table(material_lines(db, order), employees))
+        .table(materials_table(db, material_lines(db, order), employees))
         .heading(u"Uwagi i zalecenia (na następną wizytę)"_s);
     if (!is_blank(order.zalecenia))
         sheet.paragraph(order.zalecenia);
