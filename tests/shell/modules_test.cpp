@@ -5,6 +5,8 @@
 #include "support/driver.h"
 #include "support/salon.h"
 
+#include <QTest>
+
 namespace hrb {
 namespace {
 
@@ -177,6 +179,10 @@ TEST_F(ModulesTest, OrderListsFollowOtherWorkstationsAndLeaveTheDeskAlone)
     salon.press("Grid1", Qt::Key_Down);
     EXPECT_EQ(*akt_nr_zl(ws), 1);
     EXPECT_EQ(ws.glob_dysp, 0);
+    QTest::mouseClick(open->viewport(), Qt::LeftButton, {}, open->viewport()->rect().center());
+    QTest::mouseClick(open->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      open->visualItemRect(open->currentItem()).center());
+    EXPECT_EQ(open->selectedItems().size(), 1);
 
     ws.glob_dysp = 7;
     other_workstation()->db.modify<Zlecenia>(nowak.recno, [](Zlecenia& o) { o.status = order_status::at_cash_desk; });

@@ -4,6 +4,7 @@
 #include "widgets/events.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -100,6 +101,21 @@ bool OrderList::highlight(int zlecenie)
     const auto found = std::ranges::find(orders_, zlecenie, &ListedOrder::zlecenie);
     setCurrentItem(topLevelItem(static_cast<int>(found - orders_.begin())));
     return found != orders_.end();
+}
+
+/// The highlight shows what is on the desk, so neither a click below the rows nor a Ctrl-click takes it away.
+QItemSelectionModel::SelectionFlags OrderList::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    if (!event || selectionMode() == NoSelection)
+        return QTreeWidget::selectionCommand(index, event);
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                           : QItemSelectionModel::NoUpdate;
+}
+
+void OrderList::mousePressEvent(QMouseEvent* event)
+{
+    if (itemAt(event->pos()))
+        QTreeWidget::mousePressEvent(event);
 }
 
 void OrderList::on_choice(std::function<void(int)> action)

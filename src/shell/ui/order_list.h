@@ -25,6 +25,10 @@ public:
     /// 0 when the list is empty.
     [[nodiscard]] int first_order() const { return orders_.empty() ? 0 : orders_.front().zlecenie; }
 
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     std::vector<ListedOrder> orders_;
     bool is_being_set_ = false;
