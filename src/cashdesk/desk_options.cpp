@@ -1,19 +1,16 @@
 #include "cashdesk/desk_options.h"
 
 #include "data/container.h"
-#include "platform/paths.h"
-
-#include <QDir>
 
 namespace hrb {
 
 namespace {
 
-bool can_be_second_folder(const Workstation& ws, const QString& std_pth_ktr)
+bool can_be_second_folder(const QString& std_pth_ktr)
 {
-    if (is_blank(std_pth_ktr))
+    const QString folder = std_pth_ktr.trimmed();
+    if (folder.isEmpty())
         return true;
-    const QString folder = QDir(ws.sys_dir).absoluteFilePath(native_path(std_pth_ktr));
     if (!has_container(folder))
         return false;
     try {
@@ -56,7 +53,9 @@ OptionsFault check_options(const Workstation& ws, const DeskSettings& edited)
 {
     if (fiscal_kind(edited) == FiscalKind::printer && is_blank(edited.std_dr_fisk))
         return OptionsFault::no_fiscal_printer;
-    if (edited.std_pth_ktr != ws.desk.std_pth_ktr && !can_be_second_folder(ws, edited.std_pth_ktr))
+    if (fiscal_kind(edited) == FiscalKind::printer && is_blank(edited.std_ks22))
+        return OptionsFault::no_tax_letter;
+    if (edited.std_pth_ktr != ws.desk.std_pth_ktr && !can_be_second_folder(edited.std_pth_ktr))
         return OptionsFault::no_second_container;
     return OptionsFault::none;
 }

@@ -23,7 +23,7 @@ struct CounterChange {
 /// Whether a change would have some number given a second time.
 bool repeats_numbers(Database& db, const std::vector<CounterChange>& changes);
 
-enum class OptionsFault { none, no_fiscal_printer, no_second_container };
+enum class OptionsFault { none, no_fiscal_printer, no_tax_letter, no_second_container };
 
 /// What keeps `edited` from being saved. A new second folder must hold tables that can be read: otherwise no module
 /// would open again, and the options could not be reached to mend it.

@@ -1,6 +1,7 @@
 #include "cashdesk/desk_payment.h"
 
 #include "cashdesk/waiting_order.h"
+#include "cashdocs/payers.h"
 #include "clients/client.h"
 #include "orders/payment.h"
 
@@ -25,7 +26,7 @@ Refusal check_shares(Database& db, const Zlecenia& order, const Tender& tender)
         return Refusal::shares_differ;
     if (tender.share(PaymentKind::gratis) != 0 && !allows_gratis(db, order.klient))
         return Refusal::gratis_not_allowed;
-    if (tender.share(PaymentKind::credit) != 0 && (tender.platnik == 0 || !db.find(&Platnicy::kod, tender.platnik)))
+    if (tender.share(PaymentKind::credit) != 0 && (tender.platnik == 0 || !find_payer(db, tender.platnik)))
         return Refusal::needs_payer;
     return Refusal::none;
 }

@@ -46,11 +46,6 @@ QList<int> desks_offered(const User& user, DeskUse use)
     return desks;
 }
 
-bool takes_money(int kasa)
-{
-    return kasa >= 1 && kasa <= working_desks;
-}
-
 int nr_kas(Workstation& ws, DeskUse use)
 {
     const int kasa = chosen_desks(ws)[use];

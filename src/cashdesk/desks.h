@@ -15,9 +15,6 @@ enum class DeskUse {
 /// In rising order. The user's own desk is always among them.
 QList<int> desks_offered(const User& user, DeskUse use);
 
-/// Desks 1 to 5 take money. The books of the others can only be read.
-bool takes_money(int kasa);
-
 /// The desk that the signed-in user last chose for this use; her own until she does.
 int nr_kas(Workstation& ws, DeskUse use);
 void choose_desk(Workstation& ws, DeskUse use, int kasa);

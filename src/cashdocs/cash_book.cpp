@@ -93,9 +93,14 @@ QString cash_document_kind(const OperKas& row)
     return row.strona == cash_side::out ? u"KW"_s : u"KP"_s;
 }
 
+bool takes_money(int kasa)
+{
+    return kasa >= 1 && kasa <= working_desks;
+}
+
 int own_desk(const User& user)
 {
-    return user.has_kasa >= 1 && user.has_kasa <= working_desks ? user.has_kasa : 1;
+    return takes_money(user.has_kasa) ? user.has_kasa : 1;
 }
 
 OperKas rob_op_kas(Workstation& ws, OperKas row, PaymentKind kind)

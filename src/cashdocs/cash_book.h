@@ -26,6 +26,9 @@ PaymentKind payment_kind_of(const OperKas& row);
 /// "KP" for money in, "KW" for money out.
 QString cash_document_kind(const OperKas& row);
 
+/// Desks 1 to 5 take money. The books of the others can only be read.
+bool takes_money(int kasa);
+
 /// The desk at which a user takes money: her own when that is one of the five, else the first.
 int own_desk(const User& user);
 

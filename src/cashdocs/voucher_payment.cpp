@@ -139,8 +139,7 @@ VoucherVerdict check_bon(Database& db, const Zlecenia& order, const Zaliczki& vo
     if (order.status != order_status::at_cash_desk)
         verdict.errors += u"- Zlecenie ma niewłaściwy status...\n"_s;
     if (db.exists<ZlcPart>(lines_of(order) + Sql{"AND stat_tm = ?", item_kind::goods}))
-        verdict.errors += u"- Zlecenie zamykane bonem rabatowym nie może zawierać towarów - na towary otwórz odrębne "
-                          u"zlecenie płatne gotówką lub kartą\n"_s;
+        verdict.errors += goods_beside_discount_voucher;
     if (db.exists<ZlcOper>(lines_of(order) + Sql{"AND rabat <> ?", scaled(&ZlcOper::rabat, voucher.rabat)}))
         verdict.errors += u"- Rabat na czynności musi być zgodny z rabatem bonu czyli wynosić: "_s +
                           amount_text(voucher.rabat) +

@@ -19,6 +19,11 @@ struct VoucherVerdict {
     [[nodiscard]] bool accepted() const { return refusal == Refusal::none; }
 };
 
+/// One of the lines of `VoucherVerdict::errors`.
+inline const QString goods_beside_discount_voucher =
+    u"- Zlecenie zamykane bonem rabatowym nie może zawierać towarów - na towary otwórz odrębne zlecenie płatne "
+    u"gotówką lub kartą\n"_s;
+
 /// The voucher's share in the payment of an order.
 struct VoucherPayment {
     qint64 numer_bonu = 0;

@@ -1,5 +1,10 @@
 #include "shell/ui/cash_desk_window.h"
 
+#include "cashdesk/ui/cash_book_page.h"
+#include "cashdesk/ui/documents_page.h"
+#include "cashdesk/ui/options_page.h"
+#include "cashdesk/ui/payers_page.h"
+#include "cashdesk/ui/payments_page.h"
 #include "users/sign_in_log.h"
 #include "widgets/navigator.h"
 
@@ -7,15 +12,11 @@ namespace hrb {
 
 void Kasa::add_pages()
 {
-    add_page<BlankPage>(u"Bieżące płatności"_s); // TODO(wire): the payments page
-
-    add_page<BlankPage>(u"Raport kasowy / Operacje kasowe"_s); // TODO(wire): the cash book page
-
-    add_page<BlankPage>(u"Płatnicy / Rozrachunki / Inne"_s); // TODO(wire): the payers page
-
-    add_page<BlankPage>(u"Archiwum faktur, paragonów i zaliczek"_s); // TODO(wire): the sales documents page
-
-    add_page<BlankPage>(u"Parametry"_s); // TODO(wire): the parameters page
+    add_page<PaymentsPage>(u"Bieżące płatności"_s);
+    add_page<CashBookPage>(u"Raport kasowy / Operacje kasowe"_s);
+    add_page<PayersPage>(u"Płatnicy / Rozrachunki / Inne"_s);
+    add_page<DocumentsPage>(u"Archiwum faktur, paragonów i zaliczek"_s);
+    add_page<OptionsPage>(u"Parametry"_s);
 }
 
 Kasa::Kasa(Workstation& ws)
