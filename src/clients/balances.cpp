@@ -32,6 +32,11 @@ Decimal paid_for(const Faktury& document)
     return document.zaplacono + document.doplata;
 }
 
+Decimal left_to_pay(const Faktury& document)
+{
+    return document.wartosc - paid_for(document) - document.gratis;
+}
+
 bool is_prepayment(const Faktury& document)
 {
     return document.zlecenie == prepayment_of::series || document.zlecenie == prepayment_of::vouchers;

@@ -23,6 +23,8 @@ inline const QString prepayment = u"FZ"_s;
 QString document_number(const Faktury& document);
 /// At the sale and by later surcharges.
 Decimal paid_for(const Faktury& document);
+/// What is neither paid nor given free; negative when the document was overpaid.
+Decimal left_to_pay(const Faktury& document);
 /// The sale of a series or of vouchers.
 bool is_prepayment(const Faktury& document);
 /// "zakup serii - 2024.03.14 - na kwotę: "

@@ -72,6 +72,9 @@ struct OrderDetails {
     int zlecenie = 0;
 };
 
+/// The settings of the exchange with the head office.
+struct TransferOptions {};
+
 } // namespace go
 
 // clang-format off
@@ -79,6 +82,7 @@ using Destination = std::variant<
     go::EndOfWork,
     go::SalonModule,
     go::CashModule,
+    go::TransferOptions,
     go::ToSalonPage,
     go::PickService,
     go::PickSeries,

@@ -29,7 +29,7 @@ QString subject_of(const Faktury& document)
 
 QColor colour_of_rest(const Faktury& document)
 {
-    const Decimal rest = unpaid_rest(document);
+    const Decimal rest = left_to_pay(document);
     return rest > 0 ? colours::red : rest < 0 ? colours::yellow : QColor();
 }
 
@@ -71,7 +71,7 @@ void DocumentsPage::set_up_grid()
     grid->column(u"Zapłacono"_s, &Faktury::zaplacono, 9);
     grid->column(u"Dopłata"_s, &Faktury::doplata, 8).blank_zero();
     grid->column(u"Gratis"_s, &Faktury::gratis, 8).blank_zero();
-    grid->column(u"Do zapłaty"_s, [](const Faktury& document) { return unpaid_rest(document); }, 9).blank_zero();
+    grid->column(u"Do zapłaty"_s, &left_to_pay, 9).blank_zero();
     grid->set_row_colour(&colour_of_rest);
     grid->set_empty_text(u"Nie ma żadnych dokumentów."_s);
 }
@@ -94,7 +94,7 @@ void DocumentsPage::list_documents_of(const std::optional<Klienci>& buyer)
 
 void DocumentsPage::show_current()
 {
-    bt_wpl->setEnabled(unpaid_rest(grid->current().value_or(Faktury{})) != 0);
+    bt_wpl->setEnabled(left_to_pay(grid->current().value_or(Faktury{})) != 0);
 }
 
 void DocumentsPage::take_payment()

@@ -32,6 +32,11 @@ void Router::go_to(QWidget* parent, go::CashModule)
     modules_.main_kasa(parent);
 }
 
+void Router::go_to(QWidget*, go::TransferOptions)
+{
+    // TODO(wire): trans_opc
+}
+
 void Router::go_to(QWidget* parent, go::ToSalonPage request)
 {
     if (Salon* salon = modules_.open_salon(parent))

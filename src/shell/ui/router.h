@@ -19,6 +19,7 @@ private:
     void go_to(QWidget* parent, go::EndOfWork);
     void go_to(QWidget* parent, go::SalonModule);
     void go_to(QWidget* parent, go::CashModule);
+    void go_to(QWidget* parent, go::TransferOptions);
     void go_to(QWidget* parent, go::ToSalonPage request);
     void go_to(QWidget* parent, const go::PickService& request);
     void go_to(QWidget* parent, const go::PickSeries& request);
