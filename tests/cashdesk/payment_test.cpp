@@ -4,6 +4,8 @@
 #include "support/grid_driver.h"
 #include "support/print_spy.h"
 
+#include <QMessageBox>
+
 namespace hrb {
 namespace {
 
@@ -101,7 +103,8 @@ TEST_F(DeskPaymentTest, AVouchersDiscountReplacesTheOthersUntilTheOrderIsSentBac
     for (const Decimal rabat : {0, 10}) {
         const Zlecenia order = hand_over({service(100, 5)}, {}, rabat);
         ASSERT_EQ(give_voucher_discount(ws, order.zlecenie, 30), VoucherDiscount::given);
-        expect_all_or_nothing([&] { EXPECT_EQ(give_voucher_discount(ws, order.zlecenie, 20), VoucherDiscount::given); });
+        expect_all_or_nothing(
+            [&] { EXPECT_EQ(give_voucher_discount(ws, order.zlecenie, 20), VoucherDiscount::given); });
         EXPECT_EQ(reread(order).wartosc, 80);
         ASSERT_TRUE(send_back(ws, order.zlecenie));
         EXPECT_EQ(reread(order).wartosc, 95);
@@ -210,10 +213,10 @@ TEST_F(PaymentsPageTest, TheLiveListKeepsWhatIsTypedAndAnAnswerConcernsTheOrderA
     EXPECT_EQ(window.grid("Grid1").count(), 2);
     EXPECT_EQ(window.text("kwota_gotowka"), u"70,00"_s);
 
-    driver.expect_dialog("QMessageBox", [&](Window box) {
+    driver.expect_dialog("a question", [&](Window box) {
         EXPECT_TRUE(pay_waiting_order(*other_workstation(), first, {.shares = {{cash, 100}}}).receipt);
         window.fire_timers();
-        box.click("Tak");
+        static_cast<QMessageBox*>(box.widget())->button(QMessageBox::Yes)->click();
     });
     window.click("comm_cof");
     EXPECT_EQ(driver.last_message(), u"Zlecenie 1 zapłacono już lub cofnięto na innym stanowisku."_s);

@@ -57,9 +57,4 @@ private:
     QPushButton* bt_logout = button("bt_logout", u"Wyloguj użytkownika"_s);
 };
 
-// TODO(wire): remove once every page is in its place.
-struct BlankPage : Page {
-    explicit BlankPage(Workstation&) : Page("blank") {}
-};
-
 } // namespace hrb
