@@ -75,9 +75,9 @@ void move_cash_document(Workstation& ws, const Entry& entry)
     // Every row that is not cash has number 0.
     if (entry.numer == 0)
         return;
-    auto row =
-        ws.db.first<OperKas>({"WHERE kasa = ? AND data >= ? AND strona = ? AND numer = ? ORDER BY data DESC, recno DESC",
-                              entry.kasa, ws.clock.today().addDays(-days_searched), cash_side::in, entry.numer});
+    auto row = ws.db.first<OperKas>(
+        {"WHERE kasa = ? AND data >= ? AND strona = ? AND numer = ? ORDER BY data DESC, recno DESC", entry.kasa,
+         ws.clock.today().addDays(-days_searched), cash_side::in, entry.numer});
     if (!row)
         return;
     shift_balances(ws.db, *row, entry.data);

@@ -31,16 +31,14 @@ TEST(DesksTest, TheLettersDecideWhichDesksAreOffered)
         QList<int> desks;
     };
     const Case cases[] = {
-        {"S", DeskUse::cash_book, {4}},
-        {"K", DeskUse::cash_book, {1, 2, 4}},
-        {"D", DeskUse::cash_book, {1, 2, 4}},
-        {"AB", DeskUse::cash_book, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        {"ADK", DeskUse::payments, {4}},
-        {"B", DeskUse::payments, {1, 2, 3, 4, 5}},
+        {"S", DeskUse::cash_book, {4}},        {"K", DeskUse::cash_book, {1, 2, 4}},
+        {"D", DeskUse::cash_book, {1, 2, 4}},  {"AB", DeskUse::cash_book, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"ADK", DeskUse::payments, {4}},       {"B", DeskUse::payments, {1, 2, 3, 4, 5}},
         {"ADK", DeskUse::voucher_report, {4}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(desks_offered({.has_status = QString::fromUtf8(c.letters), .has_kasa = 4}, c.use), c.desks) << c.letters;
+        EXPECT_EQ(desks_offered({.has_status = QString::fromUtf8(c.letters), .has_kasa = 4}, c.use), c.desks)
+            << c.letters;
 }
 
 TEST_F(BooksTest, TheCashBookShowsADayBetweenItsBalancesAndCountsOnlyCash)

@@ -89,8 +89,8 @@ void OptionsPage::lay_out()
     const Column numbers{
         Group{u"Ostatnio nadane numery"_s, counters},
         Group{u"Import dat zleceń"_s,
-              Column{paragraph("lab_import", u"Plik: %1\nWiersz: kasa;numer KP;zlecenie;data;pracownik"_s.arg(
-                                                 redating_file())),
+              Column{paragraph("lab_import",
+                               u"Plik: %1\nWiersz: kasa;numer KP;zlecenie;data;pracownik"_s.arg(redating_file())),
                      Row{bt_import, stretch}}},
         stretch,
     };
@@ -186,7 +186,8 @@ void OptionsPage::pick_second_folder()
 void OptionsPage::import_dates()
 {
     if (!may_set_up_desk(*ws_.user) ||
-        !ask(this, u"Zmienić daty zleceń i dowodów KP według pliku %1? Plik zostanie potem usunięty."_s.arg(redating_file()),
+        !ask(this,
+             u"Zmienić daty zleceń i dowodów KP według pliku %1? Plik zostanie potem usunięty."_s.arg(redating_file()),
              u"Import dat zleceń"_s, {.default_no = true}))
         return;
 

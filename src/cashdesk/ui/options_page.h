@@ -35,9 +35,8 @@ private:
     Spinner* std_ikp = spinner("std_ikp", 1, 9);
     Spinner* std_dkl = spinner("std_dkl", 0, 2);
     QCheckBox* std_vat = check_box("std_vat", u"nie naliczamy VAT-u"_s);
-    RadioGroup* opc_fisk =
-        radio_group("opc_fisk", {u"nie ma żadnej"_s, u"Posnet Thermal lub zgodna"_s, u"niezależna kasa fiskalna"_s},
-                    Qt::Vertical);
+    RadioGroup* opc_fisk = radio_group(
+        "opc_fisk", {u"nie ma żadnej"_s, u"Posnet Thermal lub zgodna"_s, u"niezależna kasa fiskalna"_s}, Qt::Vertical);
     QComboBox* std_dr_fisk = combo("std_dr_fisk");
     TextField* std_ks22 = text_field("std_ks22", 1, {.upper = true});
     QCheckBox* std_towmat = check_box("std_towmat", u"towary w zestawach traktuj jak materiały"_s);

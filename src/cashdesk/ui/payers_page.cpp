@@ -48,8 +48,12 @@ PayersPage::PayersPage(Workstation& ws)
 void PayersPage::lay_out()
 {
     const Form card{
-        {u"Kod"_s, pole_kod}, {u"Nazwa skrócona"_s, pole_nazwa}, {u"Nazwa i adres"_s, pole_nazwa_1},
-        {{}, pole_nazwa_2},   {{}, pole_nazwa_3},                {{}, pole_nazwa_4},
+        {u"Kod"_s, pole_kod},
+        {u"Nazwa skrócona"_s, pole_nazwa},
+        {u"Nazwa i adres"_s, pole_nazwa_1},
+        {{}, pole_nazwa_2},
+        {{}, pole_nazwa_3},
+        {{}, pole_nazwa_4},
         {u"NIP"_s, pole_nip},
     };
     Row{

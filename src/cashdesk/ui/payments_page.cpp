@@ -156,10 +156,11 @@ void PaymentsPage::pay()
 bool PaymentsPage::agrees_to_split(const PaymentVerdict& verdict)
 {
     tell_verdict(this, verdict.voucher);
-    return ask(this,
-               u"Wpłata bonem rabatowym nie pokrywa wartości zlecenia - muszę utworzyć dodatkowe zlecenie na kwotę: "_s +
-                   amount_text(verdict.uncovered) + u"zł, wyrażasz zgodę?"_s,
-               title_of(order_));
+    return ask(
+        this,
+        u"Wpłata bonem rabatowym nie pokrywa wartości zlecenia - muszę utworzyć dodatkowe zlecenie na kwotę: "_s +
+            amount_text(verdict.uncovered) + u"zł, wyrażasz zgodę?"_s,
+        title_of(order_));
 }
 
 /// Goes on to the payment of what the voucher does cover.

@@ -18,8 +18,8 @@ public:
     /// It has no desk yet.
     [[nodiscard]] Tender tender() const;
 
-    QPushButton* const bt_rabat = with_tip(button("bt_rabat", u"Rabat z bonu"_s),
-                                           u"Ustawia rabat bonu na wszystkich usługach zlecenia"_s);
+    QPushButton* const bt_rabat =
+        with_tip(button("bt_rabat", u"Rabat z bonu"_s), u"Ustawia rabat bonu na wszystkich usługach zlecenia"_s);
 
 private:
     struct Share {
