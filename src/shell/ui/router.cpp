@@ -4,6 +4,7 @@
 #include "cashdocs/ui/voucher_picker.h"
 #include "orders/ui/order_details.h"
 #include "orders/ui/service_picker.h"
+#include "reports/ui/transfer_options.h"
 #include "schedule/ui/day_board.h"
 #include "shell/ui/modules.h"
 #include "shell/ui/salon_window.h"
@@ -32,9 +33,9 @@ void Router::go_to(QWidget* parent, go::CashModule)
     modules_.main_kasa(parent);
 }
 
-void Router::go_to(QWidget*, go::TransferOptions)
+void Router::go_to(QWidget* parent, go::TransferOptions)
 {
-    // TODO(wire): trans_opc
+    trans_opc(parent, ws_);
 }
 
 void Router::go_to(QWidget* parent, go::ToSalonPage request)
