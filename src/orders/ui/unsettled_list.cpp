@@ -40,7 +40,7 @@ PokRoz::PokRoz(QWidget* parent, Database& db, int klient) : MalyForm(parent, "po
     grid->column(u"Zadłużenie"_s, &UnsettledDocument::debt);
     grid->column(u"Komentarz"_s, &UnsettledDocument::komentarz, 80).stretch();
     grid->column(
-        u"Opis"_s, [kln_opis](const UnsettledDocument&) { return kln_opis; }, 22);
+        u"Opis"_s, [kln_opis](const UnsettledDocument&) { return kln_opis; }, 32);
     Column{heading("lab_tytul", u"NIEROZLICZONE TRANSAKCJE"_s), grid, Row{u"Zadłużenie"_s, pole_dlug, stretch, bt_end}}
         .attach_to(this);
     resize(1240, 420);
