@@ -28,6 +28,7 @@ Grid::Grid(QAnyStringView name, std::unique_ptr<GridSource> source)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setRange(0, 0);
     verticalScrollBar()->installEventFilter(this);
+    installEventFilter(this);
     horizontalScrollBar()->setSingleStep(20);
     measuring_->stop();
 
@@ -273,6 +274,9 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == verticalScrollBar() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
         measure();
+    // The current row shows whether the grid has the cursor, and Qt repaints only the frame.
+    if (watched == this && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        viewport()->update();
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
