@@ -84,11 +84,11 @@ ItemSave save_item(Database& db, const Katalog& opened, const Katalog& edited)
     const int stored_index = item->indeks;
     // While the card was open, a receipt may have stamped the item or the order desk changed its price.
     copy_changes(opened, edited, *item);
-    if (item->indeks != stored_index) {
-        if (find_item(db, item->indeks))
-            return ItemSave::index_taken;
-        if (is_index_in_use(db, stored_index))
+    if (is_index_in_use(db, stored_index)) {
+        if (item->indeks != stored_index)
             return ItemSave::index_in_use;
+    } else if (const auto holder = find_item(db, item->indeks); holder && holder->recno != item->recno) {
+        return ItemSave::index_taken;
     }
     db.update(with_net_price(*item));
     transaction.commit();
@@ -133,11 +133,6 @@ Sql item_filter::of_kind(const QString& stat_tm)
 Sql item_filter::not_archived()
 {
     return {"stat_acc <> ?", stat_acc::archived};
-}
-
-Sql item_filter::symbol_like(const Katalog& item, int letters)
-{
-    return {"RTRIM(SUBSTR(oznaczenie, 1, ?)) = ?", letters, item.oznaczenie.left(letters)};
 }
 
 std::vector<Recno> items_containing(Database& db, const ItemView& view, const QString& text)

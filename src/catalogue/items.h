@@ -52,8 +52,6 @@ void set_item_price(Database& db, int indeks, Decimal cenab);
 namespace item_filter {
 Sql of_kind(const QString& stat_tm);
 Sql not_archived();
-/// The items whose symbol begins with the same `letters` characters as this one's.
-Sql symbol_like(const Katalog& item, int letters);
 } // namespace item_filter
 
 /// The order and the filter in which items are listed.

@@ -40,6 +40,8 @@ std::map<int, Katalog> priced_kit_items(Database& db)
     for (Katalog& item : db.all<Katalog>(by_tag(tags::katalog1, in_kits))) {
         if (costs.contains(item.indeks))
             item.cenaz = costs.at(item.indeks);
+        else if (item.cenad != 0)
+            item.cenaz = item.cenad;
         items.emplace(item.indeks, item);
     }
     return items;

@@ -44,7 +44,7 @@ struct KitDefinition {
     struct Line {
         Zestawy row;
         Katalog item;  ///< blank when it is not in the catalogue
-        Decimal value; ///< at the average cost of the stock, or without stock at the item's purchase price
+        Decimal value; ///< at the average cost of the stock, or without stock at the last purchase price
     };
 
     QString kod;

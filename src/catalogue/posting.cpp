@@ -8,7 +8,7 @@ namespace hrb {
 
 namespace {
 
-constexpr int flat_rate = 22;
+const int flat_rate = ((flat_vat_factor - 1) * 100).to_int();
 
 const std::map<int, Decimal Rejestr::*> cost_by_rate{
     {24, &Rejestr::wart_z_24}, {23, &Rejestr::wart_z_23}, {22, &Rejestr::wart_z_22}, {9, &Rejestr::wart_z_09},

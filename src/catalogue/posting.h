@@ -28,7 +28,7 @@ struct Posting {
 
 /// Under which VAT rate a header keeps a line's cost.
 enum class CostRate {
-    flat,    ///< documents entered item by item: all of it at 22 %
+    flat,    ///< documents entered item by item: all of it at `flat_vat_factor`
     of_item, ///< a supplier's invoice
 };
 

@@ -37,6 +37,12 @@ int service_vat_rate(const QString& text)
     return val(text).to_int();
 }
 
+Uslugi with_net_price(Uslugi service)
+{
+    service.cenas = net_of(service.cenab, service.vat).rounded(2);
+    return service;
+}
+
 Uslugi add_service(Workstation& ws)
 {
     return ws.db.app_bl(Uslugi{.kod = unknown_name, .data_rej = ws.clock.today()});
@@ -57,8 +63,7 @@ ServiceSave save_service(Database& db, const Uslugi& opened, const Uslugi& edite
     if (is_carried_by_another(db, service->kod, service->recno))
         return ServiceSave::code_taken;
 
-    service->cenas = net_of(service->cenab, service->vat).rounded(2);
-    db.update(*service);
+    db.update(with_net_price(*service));
     if (service->kod != stored_code && !is_carried_by_another(db, stored_code, service->recno))
         db.execute({"UPDATE ZESTAWY SET kod = ? WHERE kod = ?", service->kod, stored_code});
     transaction.commit();
@@ -104,11 +109,6 @@ QStringList service_kinds(Database& db, int most)
 Sql service_filter::of_kind(const QString& rodzaj)
 {
     return {"rodzaj = ?", rodzaj};
-}
-
-Sql service_filter::symbol_like(const Uslugi& service, int letters)
-{
-    return {"RTRIM(SUBSTR(oznaczenie, 1, ?)) = ?", letters, service.oznaczenie.left(letters)};
 }
 
 Tag& service_list_order(Workstation& ws)

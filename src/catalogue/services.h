@@ -14,6 +14,9 @@ std::optional<Uslugi> find_active_service(Database& db, const QString& kod);
 /// The rate that was typed as "23", "zw" or "np"; 0 for any other text.
 int service_vat_rate(const QString& text);
 
+/// The service with the net price that follows from its gross price and rate.
+Uslugi with_net_price(Uslugi service);
+
 /// Appends a service that has only the date and the code "???".
 Uslugi add_service(Workstation& ws);
 
@@ -41,8 +44,6 @@ QStringList service_kinds(Database& db, int most);
 /// Conditions on USLUGI.
 namespace service_filter {
 Sql of_kind(const QString& rodzaj);
-/// The services whose symbol begins with the same `letters` characters as this one's.
-Sql symbol_like(const Uslugi& service, int letters);
 } // namespace service_filter
 
 /// The order in which the services page was left. Some orders leave the archived services out.

@@ -19,11 +19,10 @@ qint64 history_length(Database& db, int indeks, const QString& magazyn);
 std::vector<Obroty> item_history(Database& db, int indeks, const QString& magazyn, std::optional<Period> period);
 
 /// A line of a document, with its item.
-struct DocumentLine {
-    Obroty movement;
-    Katalog item;
+struct DocumentLine : Obroty {
+    Katalog item; ///< only its name, symbol and unit
 
-    [[nodiscard]] Decimal value() const { return movement.ilosc * movement.cenaz; }
+    [[nodiscard]] Decimal value() const { return ilosc * cenaz; }
 };
 
 /// Lines added on later days included.

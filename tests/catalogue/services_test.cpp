@@ -74,6 +74,13 @@ TEST_F(Services, ListingKitsDropsOrphansAndRefreshesProducers)
     EXPECT_TRUE(kit_definitions(ws.db, KitScope::service, cut).empty());
 }
 
+TEST_F(Services, AKitItemOutOfStockIsValuedAtItsLastPurchasePrice)
+{
+    add(Katalog{.indeks = 71, .przelicz = 100, .cenad = 30});
+    save_kit(ws, cut, {{71, 20}});
+    EXPECT_EQ(kit_definitions(ws.db, KitScope::service, cut).at(0).lines.at(0).value, 6);
+}
+
 TEST_F(Services, TheUsageCoversExactlyOneYear)
 {
     add(Zaliczki{.time_rej = days_ago(366), .klient = 1, .kod = cut.kod, .ilosc = 9});

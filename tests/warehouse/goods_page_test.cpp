@@ -70,6 +70,19 @@ TEST_F(Goods, EditingKeepsAUsedIndexAndIsDroppedByAClickInTheList)
     EXPECT_EQ(reread(dye).vat, vat_not_subject);
 }
 
+TEST_F(Goods, OfTwoItemsWithOneIndexTheFirstIsSavedWithAWarningAndTheSecondMustChangeIt)
+{
+    add(Katalog{.indeks = shampoo.indeks, .nazwa = u"Wosk"_s, .oznaczenie = u"WO"_s});
+    for (const auto& [symbol, title] :
+         {std::pair("SZ-250", u"Ilość powtórzeń: 1"_s), std::pair("WO", u"Ten indeks już istnieje"_s)}) {
+        widget.refresh();
+        items().click(symbol);
+        page.click("Edycja");
+        page.click("Zapisz");
+        EXPECT_EQ(driver.last_title(), title);
+    }
+}
+
 TEST_F(Goods, OnlyAManagerArchivesAndAnAbandonedItemIsDeleted)
 {
     set_letters(u"S"_s);
@@ -182,17 +195,23 @@ TEST_F(Goods, AnInvoiceIsEnteredFromTheArchiveAndShownThere)
 {
     open("PZ + Archiwum", "pok_arch", [&](Window archive) {
         driver.expect_dialog("faktura_pz", [&](Window invoice) {
-            invoice.fill("pole_dostawca", "4");
-            invoice.fill("pole_dokument", "FV 21/2024");
+            invoice.type("4");
+            invoice.press(Qt::Key_Return);
+            invoice.type("FV 21/2024");
             driver.expect_dialog("znajdz_tow", [](Window finder) { finder.grid("grid_kat").double_click("SZ-250"); });
             invoice.click("Dodaj pozycję");
-            invoice.grid("grid_poz").edit(0, "Ilość", "6");
+            invoice.type("6");
+            invoice.press(Qt::Key_Return);
+            invoice.type("20,5");
+            driver.expect_dialog("znajdz_tow", [](Window finder) { finder.grid("grid_kat").double_click("FA-743"); });
+            invoice.press(Qt::Key_Return);
+            invoice.type("0,5");
             invoice.screenshot("faktura_pz");
             invoice.click("Zapisz");
         });
         archive.click("bt_faktura");
         driver.expect_dialog("pok_dok", [&](Window document) {
-            EXPECT_THAT(document.grid("grid_poz").column("Wartość"), ElementsAre(u"150,00"_s));
+            EXPECT_THAT(document.grid("grid_poz").column("Wartość"), ElementsAre(u"123,00"_s, u"10,00"_s));
         });
         archive.click("Pokaż dokument");
     });
@@ -206,7 +225,7 @@ TEST_F(Goods, AStocktakeOvertakenByAMovementIsShownAgainBeforeItIsPosted)
         driver.answer(Answer::yes);
         stocktake.click("Zatwierdź remanent");
         EXPECT_EQ(card(dye).stan, 9);
-        EXPECT_EQ(stocktake.grid("grid_rem").cell("FA-743", "Różnica"), u"-9"_s);
+        EXPECT_EQ(stocktake.grid("grid_rem").current("Różnica"), u"-9"_s);
 
         driver.answer(Answer::yes);
         stocktake.click("Zatwierdź remanent");

@@ -38,8 +38,8 @@ private:
     std::vector<CostRow> rows_;
 
     DecimalField* pole_razem = bold(read_only(decimal_field("pole_razem", 8, 2)));
-    QPushButton* bt_przelicz = button("bt_przelicz", u"Przelicz"_s);
-    QPushButton* bt_ok = primary_button("bt_ok", u"Zatwierdź"_s);
+    QPushButton* bt_przelicz = button("bt_przelicz", u"&Przelicz"_s);
+    QPushButton* bt_ok = primary_button("bt_ok", u"&Zatwierdź"_s);
     QPushButton* bt_esc = button("bt_esc", u"Rezygnacja"_s);
 };
 

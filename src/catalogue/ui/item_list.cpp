@@ -1,5 +1,6 @@
 #include "catalogue/ui/item_list.h"
 
+#include "catalogue/symbols.h"
 #include "widgets/layout.h"
 
 #include <QScopedValueRollback>
@@ -33,7 +34,7 @@ ItemList::ItemList(Workstation& ws, FirstColumn first, const ItemView& view)
     };
     for (const int letters : {1, 2, 3, 4}) {
         const auto alike = [=, this] {
-            return grid->is_empty() ? filter_ : item_filter::symbol_like(*grid->current(), letters);
+            return grid->is_empty() ? filter_ : symbol_like(grid->current()->oznaczenie, letters);
         };
         filters.add(with_tip(filter_button(QString::number(letters), alike),
                              u"Tylko pozycje, których oznaczenie zaczyna się tak samo jak wskazanej"_s));

@@ -76,12 +76,12 @@ void add_columns(ListGrid<Offer>& grid)
         return u"%1       (%2)"_s.arg(o.component.item.nazwa.trimmed(),
                                       o.component.item.oznaczenie.trimmed().toLower());
     };
+    const auto unit = [](const Offer& o) { return o.component.item.jedn_m2; };
     const auto tick = [](const Offer& o) { return o.component.has_units() ? std::optional(o.ticked) : std::nullopt; };
     grid.column(u"Indeks"_s, [](const Offer& o) { return o.component.item.indeks; });
     grid.column(u"Nazwa"_s, name, 44).stretch();
     grid.column(u"Ilość (operacyjna)"_s, [](const Offer& o) { return o.component.need; }).quantity(5);
-    grid.column(
-        u"Jedn.miary"_s, [](const Offer& o) { return o.component.item.jedn_m2; }, 6);
+    grid.column(u"Jedn.miary"_s, unit, 6);
     grid.column(u"Stan"_s, [](const Offer& o) { return o.component.available.value_or(0); })
         .quantity(5)
         .text_colour([](const Offer& o) { return o.component.is_short() ? colours::danger : QColor(); });
@@ -99,7 +99,9 @@ std::vector<KitComponent> mat_zmienne(QWidget* parent, const Uslugi& service, co
     auto* grid = new ListGrid<Offer>("Grid1");
     QPushButton* bt_ok = primary_button("bt_ok", u"Gotowe"_s);
     QLabel* lab_hint = hint_label("lab_hint", u"Zaznacz użyte materiały kliknięciem lub spacją."_s);
-    Column{grid, Row{lab_hint, stretch, bt_ok}}.attach_to(&form);
+    QPushButton* bt_esc = button("bt_esc", u"Rezygnacja"_s);
+    Column{grid, Row{lab_hint, stretch, bt_ok, bt_esc}}.attach_to(&form);
+    bt_esc->setEnabled(false);
 
     std::vector<Offer> offers;
     for (const KitComponent& component : offered)
@@ -142,7 +144,7 @@ std::optional<std::vector<KitComponent>> check_st_mag(QWidget* parent, Workstati
     if (offered.empty())
         return taken;
 
-    const auto ticked = mat_zmienne(parent, find_service(ws.db, kdu).value_or(Uslugi{}), offered);
+    const auto ticked = mat_zmienne(parent, find_active_service(ws.db, kdu).value_or(Uslugi{}), offered);
     if (!test.passes(ticked))
         return std::nullopt;
     taken.insert(taken.end(), ticked.begin(), ticked.end());

@@ -69,8 +69,8 @@ private:
     RadioGroup* opc_drk = radio_group(
         "opc_drk", {u"bieżący zestaw"_s, u"wszystkie zestawy"_s, u"zestawy jednego (bieżącego) producenta"_s});
     QCheckBox* ch_wart = check_box("ch_wart", u"określ wartość zestawu"_s);
-    QPushButton* bt_dr = with_tip(button("bt_dr", u"Wydrukuj"_s), u"Drukuje zestawy w postaci ostatnio zapisanej"_s);
-    QPushButton* bt_zap = primary_button("bt_zap", u"Zapisz"_s);
+    QPushButton* bt_dr = with_tip(button("bt_dr", u"&Wydrukuj"_s), u"Drukuje zestawy w postaci ostatnio zapisanej"_s);
+    QPushButton* bt_zap = primary_button("bt_zap", u"Zapi&sz"_s);
     QPushButton* bt_esc = button("bt_esc", u"Rezygnacja"_s);
 };
 

@@ -36,6 +36,8 @@ ServiceCard::ServiceCard(Workstation& ws) : ws_(ws)
     lay_out();
 
     on_edit(pole_jm1, [this] { lab_jm1b->setText(pole_jm1->value()); });
+    for (EntryField* field : std::initializer_list<EntryField*>{pole_cenab, pole_vat})
+        on_edit(field, [this] { pole_cenas->set_value(with_net_price(edited()).cenas); });
     on_click(bt_kalk, [this] { calculate_cost(); });
     on_click(bt_kat1, [this] { pole_kat1->set_value(ask_kat(this, ws_, u"1"_s).value_or(QString())); });
     on_click(bt_kat2, [this] { pole_kat2->set_value(ask_kat(this, ws_, u"2"_s).value_or(QString())); });

@@ -2,6 +2,7 @@
 
 #include "catalogue/kits.h"
 #include "catalogue/services.h"
+#include "catalogue/symbols.h"
 #include "catalogue/ui/catalogue_questions.h"
 #include "catalogue/ui/kit_editor.h"
 #include "catalogue/ui/package_editor.h"
@@ -82,7 +83,7 @@ Row ServicesPage::prefix_buttons()
         on_click(prefix, [this, letters] {
             const Uslugi service = card->service();
             if (service.recno != 0)
-                set_filter(service_filter::symbol_like(service, letters),
+                set_filter(symbol_like(service.oznaczenie, letters),
                            u"Filtr: oznaczenie %1…"_s.arg(service.oznaczenie.left(letters)));
         });
         row.add(prefix);
@@ -116,7 +117,8 @@ void ServicesPage::connect_actions()
     on_click(bt_save, [this] { save(); });
     on_click(comm_usun, [this] { remove(); });
     on_click(bt_zestaw, [this] {
-        def_zestaw(this, ws_, card->stored());
+        if (const Uslugi service = card->stored(); service.recno != 0)
+            def_zestaw(this, ws_, service);
         rearrange([this] { grid->reload(); });
     });
     on_click(bt_pakiety, [this] {

@@ -57,12 +57,12 @@ private:
     IntegerField* pole_kart_cent = integer_field("pole_kart_cent", 6);
     Memo* pole_inf_dod = memo("pole_inf_dod", 2);
     QPushButton* bt_seek = with_tip(button("bt_seek", u"szukaj"_s), u"Następny z tym tekstem w nazwie lub adresie"_s);
-    QPushButton* bt_new = button("bt_new", u"Nowy"_s);
+    QPushButton* bt_new = button("bt_new", u"&Nowy"_s);
     QPushButton* bt_p = with_tip(button("bt_p", u"<"_s), u"Poprzedni dostawca"_s);
     QPushButton* bt_n = with_tip(button("bt_n", u">"_s), u"Następny dostawca"_s);
-    QPushButton* bt_kor = button("bt_kor", u"Edycja"_s);
+    QPushButton* bt_kor = button("bt_kor", u"&Edycja"_s);
     QPushButton* bt_del = danger_button("bt_del", u"Usuń"_s);
-    QPushButton* bt_save = primary_button("bt_save", u"Zapisz"_s);
+    QPushButton* bt_save = primary_button("bt_save", u"Zapi&sz"_s);
     QPushButton* bt_esc = button("bt_esc", u"Rezygnacja"_s);
 
     CardButtons buttons_{this,

@@ -14,19 +14,15 @@ namespace {
 ListGrid<DocumentLine>* lines_grid(std::vector<DocumentLine> lines)
 {
     auto* grid = new ListGrid<DocumentLine>("grid_poz");
-    grid->column(u"Dnia"_s, [](const DocumentLine& line) { return line.movement.data; });
-    grid->column(u"Indeks"_s, [](const DocumentLine& line) { return line.movement.indeks; });
-    grid->column(
-            u"Nazwa"_s, [](const DocumentLine& line) { return line.item.nazwa; }, 28)
-        .stretch(2);
-    grid->column(u"Ilość"_s, [](const DocumentLine& line) { return line.movement.ilosc; }).quantity();
-    grid->column(
-        u"Jm."_s, [](const DocumentLine& line) { return line.item.jedn_m1; }, 5);
-    grid->column(u"Cena netto"_s, [](const DocumentLine& line) { return line.movement.cenaz; });
+    grid->column(u"Dnia"_s, &DocumentLine::data);
+    grid->column(u"Indeks"_s, &DocumentLine::indeks);
+    grid->column(u"Nazwa"_s, of_item(&Katalog::nazwa), 28).stretch(2);
+    grid->column(u"Oznaczenie"_s, of_item(&Katalog::oznaczenie), 12);
+    grid->column(u"Ilość"_s, &DocumentLine::ilosc).quantity();
+    grid->column(u"Jm."_s, of_item(&Katalog::jedn_m1), 5);
+    grid->column(u"Cena netto"_s, &DocumentLine::cenaz);
     grid->column(u"Wartość"_s, &DocumentLine::value);
-    grid->column(
-            u"Uwaga"_s, [](const DocumentLine& line) { return line.movement.uwaga; }, 12)
-        .stretch();
+    grid->column(u"Uwaga"_s, &DocumentLine::uwaga, 12).stretch();
     grid->set_empty_text(u"W historii obrotów nie ma już pozycji tego dokumentu"_s);
     grid->set_rows(std::move(lines));
     return grid;
@@ -59,6 +55,7 @@ void pok_dok(QWidget* parent, Workstation& ws, const Rejestr& header)
 
 TableGrid<Rejestr>* documents_grid(Database& db)
 {
+    const auto contractor = [&db](const Rejestr& r) { return op_ktr(db, r.kontrahent, r.rodzaj); };
     auto* grid = new TableGrid<Rejestr>("grid_rej", db, tags::rejestr1, {}, true);
     grid->column(u"Data"_s, &Rejestr::data).order(tags::rejestr1);
     grid->column(u"Mag."_s, &Rejestr::magazyn, 3).centred();
@@ -66,9 +63,7 @@ TableGrid<Rejestr>* documents_grid(Database& db)
     grid->column(u"Numer"_s, &Rejestr::dok_mag);
     grid->column(u"Dokument"_s, &Rejestr::dokument, 18);
     grid->column(u"Z dnia"_s, &Rejestr::z_dnia);
-    grid->column(
-            u"Kontrahent"_s, [&db](const Rejestr& r) { return op_ktr(db, r.kontrahent, r.rodzaj); }, 24)
-        .stretch();
+    grid->column(u"Kontrahent"_s, contractor, 24).stretch();
     grid->column(u"Netto"_s, &Rejestr::wart_z);
     grid->column(u"Brutto"_s, &Rejestr::wart_zb);
     grid->set_empty_text(u"Nie ma jeszcze żadnych dokumentów"_s);
@@ -81,7 +76,7 @@ void pok_arch(QWidget* parent, Workstation& ws)
 {
     MalyForm form(parent, "pok_arch", u"Archiwum dokumentów"_s);
     TableGrid<Rejestr>* grid = documents_grid(ws.db);
-    QPushButton* bt_faktura = primary_button("bt_faktura", u"Przyjmij fakturę dostawcy (PZ)"_s);
+    QPushButton* bt_faktura = primary_button("bt_faktura", u"Przyjmij &fakturę dostawcy (PZ)"_s);
     QPushButton* bt_pokaz = button("bt_pokaz", u"Pokaż dokument"_s);
     QPushButton* bt_end = button("bt_end", u"Koniec"_s);
     Column{Grow{grid}, Row{bt_faktura, bt_pokaz, stretch, bt_end}}.attach_to(&form);

@@ -43,7 +43,7 @@ protected:
 private:
     void try_to_post();
 
-    QPushButton* bt_ok = primary_button("bt_ok", u"Zapisz"_s);
+    QPushButton* bt_ok = primary_button("bt_ok", u"Zapi&sz"_s);
     QPushButton* bt_end = button("bt_end", u"Rezygnacja"_s);
 };
 

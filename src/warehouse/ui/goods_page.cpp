@@ -51,8 +51,7 @@ void GoodsPage::lay_out()
             filter_button(u"T"_s, u"Tylko towary"_s, item_filter::of_kind(item_kind::goods)),
             filter_button(u"M"_s, u"Tylko materiały"_s, item_filter::of_kind(item_kind::material)),
             filter_button(u"P"_s, u"Tylko pozostałe"_s, item_filter::of_kind(item_kind::other)),
-            filter_button(u"ukryj archiwalne"_s, u"Wszystkie pozycje oprócz archiwalnych"_s,
-                          item_filter::not_archived()),
+            filter_button(u"ukryj archiwalne"_s, u"Bez archiwalnych"_s, item_filter::not_archived()), lab_filtr,
             stretch, bt_nowy, bt_edycja, bt_zapisz, bt_usun},
         Grow{grid},
         card,
@@ -61,14 +60,15 @@ void GoodsPage::lay_out()
                              .to_widget()},
     }
         .attach_to(this);
+    set_text_colour(lab_filtr, colours::caution);
     stock->setFixedHeight(stock->sizeHint().height());
 }
 
 QPushButton* GoodsPage::filter_button(const QString& caption, const QString& tip, const Sql& filter)
 {
     QPushButton* bt_filtr = with_tip(button("bt_filtr", caption), tip);
-    on_click(bt_filtr, [this, filter] {
-        set_filter(filter);
+    on_click(bt_filtr, [=, this] {
+        set_filter(filter, filter.is_empty() ? QString() : tip);
         grid->setFocus();
     });
     return bt_filtr;
@@ -104,15 +104,15 @@ void GoodsPage::connect_launchers()
     on_item_click(bt_rw, [this](const Katalog& item) { rozchod(this, ws_, item); });
     on_item_click(bt_mm, [this](const Katalog& item) { transfer(item); });
     on_item_click(bt_zamowienie, [this](const Katalog& item) { order_from_supplier(item); });
-    for (const auto& [launcher, window] : {std::pair{bt_remanent, &rem_rob}, {bt_archiwum, &pok_arch}}) {
-        on_click(launcher, [this, open = window] {
-            open(this, ws_);
-            if (!card->is_editing()) {
-                set_filter({});
-                back_to_list();
-            }
-        });
-    }
+    on_click(bt_remanent, [this] {
+        rem_rob(this, ws_);
+        grid->set_order(tags::katalog2);
+        back_to_whole_list();
+    });
+    on_click(bt_archiwum, [this] {
+        pok_arch(this, ws_);
+        back_to_whole_list();
+    });
     on_click(bt_nazwy, [this] {
         mag_name(this, ws_);
         show_stock();
@@ -187,8 +187,16 @@ void GoodsPage::back_to_list()
     grid->setFocus();
 }
 
-void GoodsPage::set_filter(const Sql& filter)
+void GoodsPage::back_to_whole_list()
 {
+    set_filter({});
+    if (!card->is_editing())
+        back_to_list();
+}
+
+void GoodsPage::set_filter(const Sql& filter, const QString& description)
+{
+    lab_filtr->setText(description);
     filter_ = filter;
     grid->set_filter(filter);
 }
@@ -269,8 +277,9 @@ void GoodsPage::go_to_supplier(int dostawca)
 
 void GoodsPage::find()
 {
-    if (const auto item = znajdz_tow(this, ws_, {grid->order(), filter_})) {
-        set_filter({});
+    const auto item = znajdz_tow(this, ws_, {grid->order(), filter_});
+    set_filter({});
+    if (item) {
         grid->set_order(tags::katalog1);
         grid->select(item->recno);
     }

@@ -8,6 +8,7 @@
 #include "widgets/grid.h"
 #include "widgets/layout.h"
 #include "widgets/maly_form.h"
+#include "widgets/period_fields.h"
 #include "widgets/wait_notice.h"
 
 namespace hrb {
@@ -88,7 +89,6 @@ private:
     void set_up_list();
     void show_movement();
     void show_warehouse(const QString& magazyn);
-    std::optional<Period> typed_period();
     void print();
     void show_material_use();
 
@@ -101,8 +101,7 @@ private:
     QPushButton* bt_drukuj = button("bt_drukuj", u"Wydrukuj historię"_s);
     QPushButton* bt_uklad = with_tip(button("bt_uklad", u"Zmień układ"_s), u"Pokazuje wskazany zapis obok listy"_s);
     QPushButton* bt_magazyn = button("bt_magazyn", {});
-    DateField* pole_od = date_field("pole_od", Period::year_of(ws_.clock.today()).from);
-    DateField* pole_do = date_field("pole_do", ws_.clock.today());
+    PeriodFields okres{"pole_od", "pole_do", {Period::year_of(ws_.clock.today()).from, ws_.clock.today()}};
     QPushButton* bt_zuzycie = button("bt_zuzycie", u"Struktura zużycia"_s);
     QPushButton* bt_end = button("bt_end", u"Koniec"_s);
 };
@@ -115,7 +114,7 @@ HistoryWindow::HistoryWindow(QWidget* parent, Workstation& ws, const Katalog& it
     set_visible(false, {pole_zapis});
     Column{
         Row{Grow{grid}, pole_zapis},
-        Row{bt_drukuj, bt_uklad, bt_magazyn, stretch, bt_zuzycie, u"w okresie:"_s, pole_od, u"do:"_s, pole_do, Gap{20},
+        Row{bt_drukuj, bt_uklad, bt_magazyn, stretch, bt_zuzycie, okres.row(u"w okresie:"_s, u"do:"_s), Gap{20},
             bt_end},
     }
         .attach_to(this);
@@ -185,16 +184,6 @@ void HistoryWindow::show_warehouse(const QString& magazyn)
     grid->setFocus();
 }
 
-/// Nothing, after telling the user, when the two fields make no period.
-std::optional<Period> HistoryWindow::typed_period()
-{
-    const Period period{pole_od->value(), pole_do->value()};
-    if (period.from.isValid() && period.from <= period.to)
-        return period;
-    warn(this, u"Podaj pierwszy i ostatni dzień okresu."_s, u"Nic z tego..."_s);
-    return std::nullopt;
-}
-
 void HistoryWindow::print()
 {
     std::optional<Period> period;
@@ -202,7 +191,7 @@ void HistoryWindow::print()
         const Answer only_period = ask_or_cancel(this, u"Wydrukować tylko zapisy z okresu podanego pod listą?"_s,
                                                  u"Liczba zapisów w całej historii: %1"_s.arg(lines));
         if (only_period == Answer::yes)
-            period = typed_period();
+            period = okres.checked();
         if (only_period != Answer::no && !period)
             return;
     }
@@ -211,7 +200,7 @@ void HistoryWindow::print()
 
 void HistoryWindow::show_material_use()
 {
-    const auto period = typed_period();
+    const auto period = okres.checked();
     if (!period)
         return;
     const MaterialUse use = [&] {

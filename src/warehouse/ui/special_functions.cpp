@@ -7,6 +7,7 @@
 #include "widgets/grid.h"
 #include "widgets/layout.h"
 #include "widgets/maly_form.h"
+#include "widgets/period_fields.h"
 #include "widgets/wait_notice.h"
 
 namespace hrb {
@@ -15,12 +16,11 @@ namespace {
 
 ListGrid<CardChange>* changes_grid(std::vector<CardChange> changes)
 {
+    const auto warehouse = [](const CardChange& c) { return c.stored.magazyn; };
+    const auto index = [](const CardChange& c) { return c.stored.indeks; };
     auto* grid = new ListGrid<CardChange>("grid_zmiany");
-    grid->column(
-            u"Mag."_s, [](const CardChange& c) { return c.stored.magazyn; }, 3)
-        .centred();
-    grid->column(
-        u"Indeks"_s, [](const CardChange& c) { return c.stored.indeks; }, 5);
+    grid->column(u"Mag."_s, warehouse, 3).centred();
+    grid->column(u"Indeks"_s, index, 5);
     grid->column(u"Nazwa"_s, &CardChange::nazwa, 24).stretch();
     const auto add_pair = [grid](const QString& caption, Decimal Magazyn::*field, int decimals) {
         grid->column(caption, [field](const CardChange& c) { return c.stored.*field; }).decimals(decimals);
@@ -79,21 +79,19 @@ void rebuild(QWidget* parent, Workstation& ws)
 void rest_mag(QWidget* parent, Workstation& ws)
 {
     MalyForm form(parent, "rest_mag", u"FUNKCJE SPECJALNE"_s);
+    const auto warehouse = [&ws](const MovementSum& sum) { return warehouse_title(ws, sum.magazyn); };
     auto* grid = new ListGrid<MovementSum>("grid_sumy");
-    grid->column(
-            u"Magazyn"_s, [&ws](const MovementSum& sum) { return warehouse_title(ws, sum.magazyn); }, 24)
-        .stretch();
+    grid->column(u"Magazyn"_s, warehouse, 24).stretch();
     grid->column(u"Rodzaj"_s, &MovementSum::rodzaj, 4).centred();
     grid->column(u"Zapisów"_s, &MovementSum::lines);
     grid->column(u"Wartość w cenach zakupu"_s, &MovementSum::cost, 14);
     grid->set_empty_text(u"W tym okresie nie było obrotów"_s);
-    DateField* pole_od = date_field("pole_od", Period::year_of(ws.clock.today()).from);
-    DateField* pole_do = date_field("pole_do", ws.clock.today());
+    const PeriodFields okres{"pole_od", "pole_do", {Period::year_of(ws.clock.today()).from, ws.clock.today()}};
     QPushButton* bt_sumy = button("bt_sumy", u"Przelicz"_s);
     QPushButton* bt_odbuduj = danger_button("bt_odbuduj", u"Odbuduj magazyn wg historii"_s);
     QPushButton* bt_end = button("bt_end", u"Powrót"_s);
     Column{
-        Row{u"Sumy obrotów w okresie:"_s, pole_od, u"do:"_s, pole_do, bt_sumy, stretch},
+        Row{okres.row(u"Sumy obrotów w okresie:"_s, u"do:"_s), bt_sumy, stretch},
         Grow{grid},
         Row{bt_odbuduj, stretch, bt_end},
     }
@@ -101,9 +99,8 @@ void rest_mag(QWidget* parent, Workstation& ws)
     form.resize(700, 440);
 
     const auto show_sums = [&] {
-        if (check_fields({pole_od, pole_do}))
-            grid->set_rows(
-                movement_sums(ws.db, {pole_od->value(), pole_do->is_empty() ? ws.clock.today() : pole_do->value()}));
+        if (const auto period = okres.checked())
+            grid->set_rows(movement_sums(ws.db, *period));
     };
     show_sums();
     on_click(bt_sumy, show_sums);

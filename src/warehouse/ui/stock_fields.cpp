@@ -26,6 +26,12 @@ SupplierField::SupplierField(Workstation& ws) : ws_(ws)
     Row{pole_dostawca, bt_dostawca, pole_dost_ops}.attach_to(this, 0);
     setFocusProxy(pole_dostawca);
     on_edit(pole_dostawca, [this] { show_name(); });
+    on_key(pole_dostawca, Qt::Key_Return, [this] {
+        // Enter would press the button, so it stops there only when a supplier is still to be chosen.
+        bt_dostawca->setFocus();
+        if (!pole_dost_ops->value().isEmpty())
+            focusNextChild();
+    });
     on_click(bt_dostawca, [this] { pick(); });
 }
 

@@ -42,6 +42,13 @@ private:
     TextField* pole_dost_ops = read_only(text_field("pole_dost_ops", 15));
 };
 
+/// A grid column's value: that field of the row's `item`.
+template <class Value>
+auto of_item(Value Katalog::*field)
+{
+    return [field](const auto& row) { return row.item.*field; };
+}
+
 /// "[12]  Szampon"
 QString item_title(const Katalog& item);
 

@@ -33,6 +33,7 @@ private:
     void seek();
     void forget_count();
     void post();
+    void show_moved_stock();
 
     Workstation& ws_;
     WarehouseBox* com_mag = new WarehouseBox("com_mag", ws_, 99);
@@ -40,8 +41,8 @@ private:
     TextField* pole_seek = text_field("pole_seek", 40);
     ListGrid<StocktakeLine>* grid = new ListGrid<StocktakeLine>("grid_rem");
     QLabel* lab_razem = bold(label("lab_razem"));
-    QPushButton* bt_cofnij = with_tip(button("bt_cofnij", u"Cofnij wpis"_s), u"Pozycja znów będzie niepoliczona"_s);
-    QPushButton* bt_ok = primary_button("bt_ok", u"Zatwierdź remanent"_s);
+    QPushButton* bt_cofnij = with_tip(button("bt_cofnij", u"&Cofnij wpis"_s), u"Pozycja znów będzie niepoliczona"_s);
+    QPushButton* bt_ok = primary_button("bt_ok", u"&Zatwierdź remanent"_s);
     QPushButton* bt_end = button("bt_end", u"Koniec"_s);
 };
 
@@ -63,6 +64,12 @@ StocktakeForm::StocktakeForm(QWidget* parent, Workstation& ws) : MalyForm(parent
 
     grid->on_edit([this] { show_totals(); });
     grid->take_keys_from(pole_seek);
+    grid->on_typed([this](const QString& letter) {
+        pole_seek->setFocus();
+        pole_seek->set_value(letter);
+        pole_seek->end(false);
+        seek();
+    });
     on_edit(com_mag, [this] { change_warehouse(); });
     on_edit(pole_seek, [this] { seek(); });
     on_click(bt_cofnij, [this] { forget_count(); });
@@ -73,19 +80,11 @@ StocktakeForm::StocktakeForm(QWidget* parent, Workstation& ws) : MalyForm(parent
 void StocktakeForm::set_up_list()
 {
     using Counted = StocktakeLine;
-    grid->identify_by([](const Counted& line) { return line.item.recno; });
-    grid->column(
-            u"Indeks"_s, [](const Counted& line) { return line.item.indeks; }, 5)
-        .sortable();
-    grid->column(
-            u"Oznaczenie"_s, [](const Counted& line) { return line.item.oznaczenie; }, 12)
-        .sortable();
-    grid->column(
-            u"Nazwa"_s, [](const Counted& line) { return line.item.nazwa; }, 26)
-        .stretch()
-        .sortable();
-    grid->column(
-        u"Jm."_s, [](const Counted& line) { return line.item.jedn_m1; }, 5);
+    grid->identify_by(of_item(&Katalog::recno));
+    grid->column(u"Indeks"_s, of_item(&Katalog::indeks), 5).sortable();
+    grid->column(u"Oznaczenie"_s, of_item(&Katalog::oznaczenie), 12).sortable();
+    grid->column(u"Nazwa"_s, of_item(&Katalog::nazwa), 26).stretch().sortable();
+    grid->column(u"Jm."_s, of_item(&Katalog::jedn_m1), 5);
     grid->column(u"Stan ks."_s, &Counted::stan, 8).quantity();
     grid->column(u"Policzono"_s, &Counted::remanent, 8)
         .quantity()
@@ -163,12 +162,24 @@ void StocktakeForm::post()
         show_sheet(stocktake_sheet(ws_.db, kc_mag));
         tell(this, u"Remanent został zaksięgowany."_s, u"Gotowe..."_s, 4);
     } else {
-        show_sheet(stocktake_sheet(ws_.db, kc_mag, grid->rows()));
+        show_moved_stock();
         warn(this,
              u"W trakcie liczenia zmienił się stan księgowy którejś z policzonych pozycji. Lista pokazuje już nowe "
              "stany: sprawdź różnice i zatwierdź remanent jeszcze raz."_s,
              u"Niczego nie zaksięgowano"_s);
     }
+}
+
+/// Reads the book stock again, keeping the counts, and stands on the first counted item that has moved.
+void StocktakeForm::show_moved_stock()
+{
+    std::map<Recno, Decimal> stock_before;
+    for (const StocktakeLine& line : grid->rows())
+        stock_before[line.item.recno] = line.stan;
+    show_sheet(stocktake_sheet(ws_.db, kc_mag, grid->rows()));
+    grid->select_where(
+        [&](const StocktakeLine& line) { return line.remanent && line.stan != stock_before[line.item.recno]; });
+    grid->setFocus();
 }
 
 } // namespace

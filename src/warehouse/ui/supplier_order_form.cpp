@@ -3,8 +3,8 @@
 #include "catalogue/suppliers.h"
 #include "printing/print_report.h"
 #include "warehouse/supplier_order.h"
+#include "warehouse/ui/stock_fields.h"
 #include "widgets/boxes.h"
-#include "widgets/controls.h"
 #include "widgets/grid.h"
 #include "widgets/layout.h"
 #include "widgets/maly_form.h"
@@ -28,7 +28,7 @@ private:
     const QString supplier_name_ = join_filled({supplier_.nazwa_1, supplier_.nazwa_2});
     ListGrid<OrderedItem>* grid = new ListGrid<OrderedItem>("grid_zam");
     QLabel* lab_razem = bold(label("lab_razem"));
-    QPushButton* bt_drukuj = primary_button("bt_drukuj", u"Drukuj zamówienie"_s);
+    QPushButton* bt_drukuj = primary_button("bt_drukuj", u"&Drukuj zamówienie"_s);
     QPushButton* bt_end = button("bt_end", u"Koniec"_s);
 };
 
@@ -55,26 +55,15 @@ Zamow::Zamow(QWidget* parent, Workstation& ws, const QString& stat_tm, const Dos
 
 void Zamow::set_up_list()
 {
-    grid->column(
-            u"Indeks"_s, [](const OrderedItem& o) { return o.item.indeks; }, 5)
-        .sortable();
-    grid->column(
-            u"Nazwa"_s, [](const OrderedItem& o) { return o.item.nazwa; }, 26)
-        .stretch()
-        .sortable();
-    grid->column(
-            u"Oznaczenie"_s, [](const OrderedItem& o) { return o.item.oznaczenie; }, 12)
-        .sortable();
-    grid->column(
-        u"Nr.kat."_s, [](const OrderedItem& o) { return o.item.kod_prod; }, 10);
-    grid->column(
-        u"Jm."_s, [](const OrderedItem& o) { return o.item.jedn_m1; }, 5);
+    grid->column(u"Indeks"_s, of_item(&Katalog::indeks), 5).sortable();
+    grid->column(u"Nazwa"_s, of_item(&Katalog::nazwa), 26).stretch().sortable();
+    grid->column(u"Oznaczenie"_s, of_item(&Katalog::oznaczenie), 12).sortable();
+    grid->column(u"Nr.kat."_s, of_item(&Katalog::kod_prod), 10);
+    grid->column(u"Jm."_s, of_item(&Katalog::jedn_m1), 5);
     grid->column(u"Stan ks."_s, &OrderedItem::stan, 8).quantity(3).sortable();
     grid->column(u"Stan dysp."_s, &OrderedItem::stan_dp, 8).quantity(3).sortable();
-    grid->column(
-        u"Ost. cena"_s, [](const OrderedItem& o) { return o.item.cenad; }, 7);
-    grid->column(
-            u"Zamówiono"_s, [](const OrderedItem& o) { return o.item.zamowiono; }, 8)
+    grid->column(u"Ost. cena"_s, of_item(&Katalog::cenad), 7);
+    grid->column(u"Zamówiono"_s, of_item(&Katalog::zamowiono), 8)
         .quantity(2)
         .blank_zero()
         .editable([this](OrderedItem& ordered, Decimal typed) { store(ordered, typed); }, 9);
