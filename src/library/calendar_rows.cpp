@@ -10,8 +10,7 @@ const QString company_calendar = u"F"_s;
 /// Unlike in the staff's calendar, Saturday is the day off here and Sunday a holiday.
 SalonDay usual_plan(QDate day)
 {
-    static const QStringList holidays{u"01.01"_s, u"05.01"_s, u"05.03"_s, u"11.01"_s, u"12.25"_s, u"12.26"_s};
-    if (day.dayOfWeek() == Qt::Sunday || holidays.contains(day.toString(u"MM.dd")))
+    if (day.dayOfWeek() == Qt::Sunday || is_fixed_holiday(day))
         return {day_type::holiday, {u"00:00"_s, u"00:00"_s}};
     if (day.dayOfWeek() == Qt::Saturday)
         return {day_type::off, {u"10:00"_s, u"14:00"_s}};
@@ -30,12 +29,8 @@ FreeDay company_month(Database& db, int rok, int miesiac)
         return *stored;
 
     FreeDay month{.rok = rok, .miesiac = miesiac, .typ_graf = company_calendar};
-    for (int day = 1; day <= dni_mies(rok, miesiac); ++day) {
-        const SalonDay plan = usual_plan(QDate(rok, miesiac, day));
-        numbered(month, &FreeDay::d_01, day) = plan.type;
-        numbered(month, &FreeDay::od_01, day) = plan.hours.from;
-        numbered(month, &FreeDay::do_01, day) = plan.hours.to;
-    }
+    for (int day = 1; day <= dni_mies(rok, miesiac); ++day)
+        write_day(month, day, usual_plan(QDate(rok, miesiac, day)));
     return db.app_bl(month);
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/lookups.h"
 #include "common/warehouses.h"
-#include "data/letters.h"
 
 namespace hrb::library {
 namespace {
@@ -92,13 +91,6 @@ Decimal fun_cen(Database& db, int indeks, int magazyn, PriceKind kind)
     const Sql cards{"WHERE indeks = ? AND magazyn = ? AND stan <> 0", indeks, warehouse_code(magazyn)};
     const Decimal stock = db.sum(&Magazyn::stan, cards);
     return stock == 0 ? Decimal() : db.sum(&Magazyn::stan_wz, cards) / stock;
-}
-
-void toggle_supplier_removed(Database& db, Recno supplier)
-{
-    db.modify<Dostawcy>(supplier, [](Dostawcy& row) {
-        row.stat_acc = row.stat_acc == stat_acc::archived ? stat_acc::current : stat_acc::archived;
-    });
 }
 
 } // namespace hrb::library

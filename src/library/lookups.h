@@ -28,7 +28,4 @@ enum class PriceKind { retail, purchase };
 /// An item's gross retail price, or its average purchase price in one warehouse.
 Decimal fun_cen(Database& db, int indeks, int magazyn, PriceKind kind);
 
-/// Turns a current supplier into a removed one, and back.
-void toggle_supplier_removed(Database& db, Recno supplier);
-
 } // namespace hrb::library

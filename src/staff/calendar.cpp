@@ -23,13 +23,6 @@ SalonDay read_day(const FreeDay& month, int day)
             {numbered(month, &FreeDay::od_01, day), numbered(month, &FreeDay::do_01, day)}};
 }
 
-void write_day(FreeDay& month, int day, const SalonDay& value)
-{
-    numbered(month, &FreeDay::d_01, day) = value.type;
-    numbered(month, &FreeDay::od_01, day) = value.hours.from;
-    numbered(month, &FreeDay::do_01, day) = value.hours.to;
-}
-
 void change_days(Database& db, const std::vector<QDate>& days, const std::function<void(SalonDay&)>& change)
 {
     Transaction transaction(db);
@@ -54,8 +47,7 @@ void change_days(Database& db, const std::vector<QDate>& days, const std::functi
 
 SalonDay usual_day(QDate date)
 {
-    constexpr std::pair<int, int> holidays[] = {{1, 1}, {5, 1}, {5, 3}, {11, 1}, {12, 25}, {12, 26}};
-    if (std::ranges::count(holidays, std::pair{date.month(), date.day()}) > 0)
+    if (is_fixed_holiday(date))
         return {day_type::holiday, closed};
     if (date.dayOfWeek() == Qt::Sunday)
         return {day_type::off, closed};
@@ -91,6 +83,19 @@ int SalonDay::open_percent() const
 {
     const int minutes = minute_of_day(hours.to).value_or(0) - minute_of_day(hours.from).value_or(0);
     return type == day_type::working ? share_percent(std::max(minutes, 0), minutes_in_day).to_int() : 0;
+}
+
+bool is_fixed_holiday(QDate date)
+{
+    constexpr std::pair<int, int> holidays[] = {{1, 1}, {5, 1}, {5, 3}, {11, 1}, {12, 25}, {12, 26}};
+    return std::ranges::count(holidays, std::pair{date.month(), date.day()}) > 0;
+}
+
+void write_day(FreeDay& month, int day, const SalonDay& value)
+{
+    numbered(month, &FreeDay::d_01, day) = value.type;
+    numbered(month, &FreeDay::od_01, day) = value.hours.from;
+    numbered(month, &FreeDay::do_01, day) = value.hours.to;
 }
 
 SalonCalendar::SalonCalendar(Database& db, Period period)

@@ -28,6 +28,12 @@ struct SalonDay {
     friend bool operator==(const SalonDay&, const SalonDay&) = default;
 };
 
+/// One of the six days that every new month has as a holiday.
+bool is_fixed_holiday(QDate date);
+
+/// Puts the `day`th of the month into its row, without storing the row.
+void write_day(FreeDay& month, int day, const SalonDay& value);
+
 /// The months that a period touches, read at once.
 class SalonCalendar {
 public:

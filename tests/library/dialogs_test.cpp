@@ -1,12 +1,16 @@
 #include "library/printer_list.h"
+#include "library/ui/attendance_timers.h"
 #include "library/ui/messages.h"
 #include "library/ui/printer_settings.h"
 #include "library/ui/small_dialogs.h"
 #include "library/ui/supplier_list.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "staff/ui/attendance_window.h"
 #include "support/driver.h"
 #include "support/salon.h"
+
+#include <QApplication>
 
 namespace hrb::library {
 namespace {
@@ -60,7 +64,8 @@ TEST_F(LibraryDialogs, ThePrinterListIsNotOpenedWithoutItsFolder)
 TEST_F(LibraryDialogs, TheSupplierCardFollowsTheList)
 {
     add(Dostawcy{.kod = 1, .nazwa = u"FALA"_s, .nazwa_1 = u"Hurtownia Fala"_s, .miasto = u"Ełk"_s});
-    const Dostawcy removed = add(Dostawcy{.kod = 2, .nazwa = u"LOK"_s, .stat_acc = stat_acc::archived});
+    const Dostawcy removed =
+        add(Dostawcy{.kod = 2, .nazwa = u"LOK"_s, .nazwa_1 = u"Lok"_s, .stat_acc = stat_acc::archived});
 
     driver.expect_dialog("dostawcy", [](Window list) {
         EXPECT_EQ(list.text("pole_miasto") + list.text("bt_usun"), u"EłkUsuń"_s);
@@ -117,6 +122,40 @@ TEST_F(LibraryDialogs, AnOperationBeforeTheEarliestDayIsRefused)
     EXPECT_FALSE(is_dat_ok(nullptr, ws.clock.now(), u"20240315"_s, false));
     EXPECT_FALSE(is_dat_ok(nullptr, ws.clock.now(), u"20240315"_s, true));
     EXPECT_EQ(driver.messages(), QStringList{u"Minimalna data operacji to: 2024.03.15"_s});
+}
+
+TEST_F(LibraryDialogs, TheRegisterDoesNotCloseItselfWhileItsTimersAreOff)
+{
+    RejCzas widget(ws);
+    const Window rejestr = driver.show(widget);
+    for (const bool on : {false, true}) {
+        ref_tim(widget, on);
+        rejestr.fire_timers(100s);
+        EXPECT_EQ(rejestr.is_open(), !on);
+    }
+}
+
+TEST_F(LibraryDialogs, ALockErrorHasATextOfItsOwn)
+{
+    for (const int errnum : {108, 130, 1})
+        err_fix(nullptr, errnum, u"No file."_s);
+    EXPECT_EQ(driver.messages(),
+              (QStringList{u"File cannot be locked.Try again later..."_s, u"Record cannot be locked.Try again later."_s,
+                           u"No file. See your system administrator."_s}));
+}
+
+TEST(LibraryDeathTest, AFileOutOfReachEndsTheProgramOnceTheUserHasBeenTold)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a forked copy would lack the application's threads
+    const auto give_up = [] {
+        QObject user;
+        after(&user, 0ms, [] {
+            std::fputs(qPrintable(QApplication::activeModalWidget()->windowTitle()), stderr);
+            QApplication::activeModalWidget()->close();
+        });
+        bldbf(nullptr, u"KLIENCI"_s);
+    };
+    EXPECT_EXIT(give_up(), testing::ExitedWithCode(EXIT_FAILURE), "DO PLIKU: KLIENCI");
 }
 
 } // namespace

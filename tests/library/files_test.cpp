@@ -1,4 +1,5 @@
 #include "base/code_pages.h"
+#include "formats/dbase_writer.h"
 #include "library/accounting_export.h"
 #include "library/checksums.h"
 #include "library/files.h"
@@ -37,6 +38,15 @@ TEST_F(LibraryFiles, OnlyThoseThatFitTheMaskAreDeleted)
     EXPECT_FALSE(open_dbf(folder.filePath(u"C"_s)));
     EXPECT_FALSE(jest_plik(nullptr, u"nie_ma"_s));
     EXPECT_EQ(driver.messages(), QStringList{u"Brak tabeli: nie_ma"_s});
+}
+
+TEST_F(LibraryFiles, AFreeTableIsOpenedByItsNameInAnyCase)
+{
+    const Sheet sheet{{SheetColumn::text(u"nazwa"_s)}, {{u"Żel"_s}}};
+    replace_file(folder.filePath(u"robocza.dbf"_s), dbase_table(sheet, CodePage::windows_1250, {2024, 3, 14}));
+    const std::unique_ptr<DbaseReader> table = open_dbf(folder.filePath(u"ROBOCZA "_s));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->record_count(), 1);
 }
 
 TEST_F(LibraryFiles, TheCheckLineMustTellTheDataLinesCountAndSum)

@@ -45,6 +45,21 @@ protected:
     }
 };
 
+TEST_F(LibraryPrinting, AnItemisedReceiptIsOneJobOfFrames)
+{
+    EXPECT_TRUE(fisk_fak(ws, ItemisedReceipt{u"FV 1"_s, {{u"Żel"_s, 2, 10, 23}, {u"Trwała"_s, 1, 50, 8}}}));
+    const std::string frames =
+        "\022\033P0$e8E\033\\\r\n"
+        "\033P0;3$h \rFV 1                                    \r \r87\033\\\r\n"
+        "\033P01$lZel                                 2.00\rx1.0            \rA/24.60/24.60/E0\033\\\r\n"
+        "\033P02$lTrwala                              1.00\rx1.0            \rB/54.00/54.00/AD\033\\\r\n"
+        "\033P1;0;3$eA.N\rFV 1                                    \r"
+        "                                        \r"
+        "                                        \r0/78.60/BB\033\\\r\n"
+        "\022\033P3$d8C\033\\\r\n";
+    EXPECT_EQ(raw_printer().jobs.at(0).bytes.toStdString(), frames);
+}
+
 TEST_F(LibraryPrinting, AnItemisedReceiptPricesEachLineAndFindsItsLetter)
 {
     ws.fiscal.fisk_ksm23 = u"D"_s;

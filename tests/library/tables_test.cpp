@@ -1,6 +1,7 @@
 #include "library/calendar_rows.h"
 #include "library/categories.h"
 #include "library/colours.h"
+#include "library/deadlines.h"
 #include "library/lookups.h"
 #include "library/masks.h"
 #include "library/table_access.h"
@@ -43,7 +44,23 @@ TEST_F(LibraryTables, PurchasePricesAreAveragedOverTheCardsThatHoldStock)
     EXPECT_EQ(fun_cen(ws.db, 5, 4, PriceKind::purchase), 0);
     EXPECT_EQ(fun_cen(ws.db, 5, 4, PriceKind::retail), 30);
     EXPECT_EQ(std::get<QString>(pok_u(ws.db, u"U1"_s, Fact::name)), u"?"_s);
-    EXPECT_EQ(opis_prac(ws.db, 1) + opis_zlec(ws.db, 1), QString(6, u'?'));
+}
+
+TEST_F(LibraryTables, EmployeesAndOrdersAreDescribedByTheirNames)
+{
+    add(Prac{.kod = 1, .imie = u"Ewa"_s, .nazwisko = u"Bąk"_s});
+    add(Klienci{.kod = 4, .imie = u"Jan"_s, .nazwisko = u"Łoś"_s, .nazwa_1 = u"Fala"_s});
+    add(Zlecenia{.zlecenie = 1, .klient = 4});
+    EXPECT_EQ(opis_prac(ws.db, 1), u"Ewa_Bąk"_s);
+    EXPECT_EQ(opis_zlec(ws.db, 1), u"Jan Łoś  (Fala)"_s);
+    EXPECT_EQ(opis_prac(ws.db, 2) + opis_zlec(ws.db, 2), QString(6, u'?'));
+}
+
+TEST_F(LibraryTables, TheStartDayOutlastsMidnight)
+{
+    const StartDay start(ws.clock);
+    ws.clock.advance(24 * 3600);
+    EXPECT_EQ(start.sdate(), today);
 }
 
 TEST_F(LibraryTables, TheMostSpecificAccountPatternWins)
@@ -74,6 +91,18 @@ TEST_F(LibraryTables, ColoursFollowServiceGroupsDeadlinesAndSettings)
     EXPECT_EQ(INIT_KOLOR(ws).col_back, (Rgb{0, 0, 255}));
     EXPECT_EQ(INIT_KOLOR(ws).col_fore, (Rgb{255, 255, 255}));
     EXPECT_EQ(INIT_FONT(ws).men_akt_2, uR"("Arial",18)"_s);
+}
+
+TEST(LibraryColours, AreNumberedFromOneAndKeptWithinAByte)
+{
+    const MonthColours months{{{300, -5, 7}}};
+    const QDate due(2024, 1, 31);
+    EXPECT_EQ(fun_kol_miesR(1, due, due, months), (Rgb{255, 0, 7}));
+    EXPECT_EQ(fun_kol_miesR(1, due.addDays(1), due, months), (Rgb{255, 0, 0}));
+    EXPECT_EQ(fun_kol_mies(13, months), (Rgb{180, 180, 180}));
+    EXPECT_EQ(line_kol(u"2"_s, {{{}, {1, 2, 3}}}), (Rgb{1, 2, 3}));
+    EXPECT_EQ(line_kol(u"x"_s, {}), (Rgb{240, 240, 240}));
+    EXPECT_EQ(check_kolor(16), u"128,0,128"_s);
 }
 
 TEST_F(LibraryTables, ALockIsRefusedWhileAnotherWorkstationHoldsOne)

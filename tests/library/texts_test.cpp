@@ -1,8 +1,10 @@
+#include "library/categories.h"
 #include "library/checksums.h"
 #include "library/contacts.h"
 #include "library/contractor_notes.h"
 #include "library/date_texts.h"
 #include "library/deadlines.h"
+#include "library/files.h"
 #include "library/masks.h"
 #include "library/numbers.h"
 #include "library/postal_regions.h"
@@ -29,8 +31,13 @@ TEST(LibraryDates, AreWrittenAndReadInOtherLayouts)
                   {usdat(day), u"03.05.2026"},
                   {usdat2(day), u"05/03/2026"},
                   {dat6(day), u"260305"},
+                  {datpl(day), u"05.03.2026"},
+                  {datplk(day), u"05-03-2026"},
+                  {sdat(day), u"26.03.05"},
+                  {dat_kres(day), u"2026-03-05"},
                   {dto_({}), u"0000-00-00"},
                   {dzien_de(day), u"Donerstag   "}});
+    EXPECT_EQ(rto2(day), 26);
     EXPECT_EQ(ctot1(u"20260305143005"), Moment(day, QTime(14, 30, 5)));
     EXPECT_TRUE(ctot1(u"20260230143005").is_empty() && ctot1(u"2026").is_empty());
     EXPECT_EQ(datuspl(u"03/5/2026, 10:15"_s), day);
@@ -59,6 +66,12 @@ TEST(LibraryTexts, AreFilteredAndRewritten)
         {del_ch13({}), u""},
         {no_krop(u"sp. z o.o. . "_s), u"sp. z o.o"},
         {no_krop(u"..."_s), u"."},
+        {fill_space(cnv_kres(u"a b|c"_s)), u"a_b\rc"},
+        {rep_znak(del_znak(del_space(u" 1-2.3 "_s), u'-'), u'.', u','), u"12,3"},
+        {fk_dop(u"A"_s) + fk_dop(u" "_s), u"/A"},
+        {up_pl(u"żółw"_s), u"ŻÓŁW"},
+        {fun_pth(u" c:\\a "_s) + fun_pth(u"b\\"_s) + fun_pth(u" "_s), u"c:\\a\\b\\"},
+        {ind_end(u"c:\\a\\b.txt "_s) + ind_end(u"c"_s), u"b.txtc"},
         {only_pl(u" Żółć (é), 1 "_s), u"Żółć , 1"},
         {check_letters(u"Łódź=1?"_s), u"d=1    "},
     });
@@ -137,6 +150,20 @@ TEST(LibraryContacts, UnknownCategoriesAreSaidToBeSo)
                   {fun_crmk(2), u" [ 2]  kontakt"},
                   {fun_crmk(11), u"niezdefiniowana"},
                   {cnv_kls(u"ABCx"_s, {{}, u"ABD"_s, u"ABC 1"_s, u"ABC 2"_s}), u"ABC 1"}});
+}
+
+TEST(LibraryContacts, AListedContactKnowsWhereItCameFrom)
+{
+    std::vector<ListedContact> list(1);
+    czyt_crm({.tresc = u"oddzwonić"_s}, 17, u"K"_s, list);
+    EXPECT_EQ(std::tuple(list.at(1).tresc, list.at(1).rekord, list.at(1).typ_crm),
+              std::tuple(u"oddzwonić"_s, 17, u"K"_s));
+}
+
+TEST(LibraryContractors, CategoriesOfOneTypeAreNamedInTheOrderAskedFor)
+{
+    const ContractorCategory ktrg[] = {{u"D"_s, 1, u"dostawca"_s}, {u"O"_s, 1, u"hurt "_s}, {u"O"_s, 2, u"VIP"_s}};
+    EXPECT_EQ(fun_ktrg(u"O"_s, {2, 9, 1}, ktrg), u"VIP, hurt, "_s);
 }
 
 TEST(LibraryContractors, ArrearsAreToldByBucket)

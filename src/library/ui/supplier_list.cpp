@@ -1,6 +1,6 @@
 #include "library/ui/supplier_list.h"
 
-#include "library/lookups.h"
+#include "catalogue/suppliers.h"
 #include "widgets/binding.h"
 #include "widgets/grid.h"
 #include "widgets/layout.h"
@@ -77,7 +77,7 @@ void SupplierList::show_short_dst()
 
 void SupplierList::remove_or_restore()
 {
-    toggle_supplier_removed(db_, grid->current().value().recno);
+    remove_or_restore_supplier(db_, grid->current().value().recno);
     grid->reload();
     show_short_dst();
 }

@@ -70,8 +70,6 @@ RejCzas::RejCzas(Workstation& ws) : MalyForm(nullptr, "rej_czas", u"Rejestr czas
     show_list();
     bt_in->setFocus();
 
-    every(this, 250ms, [this] { show_clock(); });
-    every(this, 20s, [this] { show_list(); });
     on_click(bt_in, [this] { clock(attendance_dir::in); });
     on_click(bt_out, [this] { clock(attendance_dir::out); });
     on_click(bt_end, [this] { reject(); });

@@ -16,6 +16,9 @@ public:
     /// For when the register is chosen again.
     void come_forward();
 
+    /// Those of the clock, of the list and of closing when idle.
+    [[nodiscard]] std::array<QTimer*, 3> timers() const { return {ticking_, listing_, idle_}; }
+
 protected:
     void on_activate() override { show_list(); }
 
@@ -36,6 +39,8 @@ private:
     QPushButton* bt_in = bold(button("bt_in", u"WEJŚCIE"_s), 20);
     QPushButton* bt_out = bold(button("bt_out", u"WYJŚCIE"_s), 20);
     QPushButton* bt_end = button("bt_end", u"Zamknij rejestr"_s);
+    QTimer* ticking_ = every(this, 250ms, [this] { show_clock(); });
+    QTimer* listing_ = every(this, 20s, [this] { show_list(); });
     QTimer* idle_ = after(this, 100s, [this] { reject(); });
     QTimer* info_clearing_ = after(this, 5s, [this] { pole_info->clear(); });
 };
