@@ -19,8 +19,11 @@ constexpr FurtherIndex further_indexes[] = {
     {"ZLECENIA", {"zlecenia_zakonczenie", "data_zak", ""}},
     {"ZLECENIA", {"zlecenia_zamkniecie", "time_zam", ""}},
     {"FAKTURY", {"faktury_data", "data", ""}},
+    {"FAKTURY", {"faktury_bonem", "nabywca", "platnosc = 'B'"}},
     {"OPER_KAS", {"oper_kas_bony", "data", "numer_bonu <> 0"}},
     {"ZLC_OPER", {"zlc_oper_wykonane", "kod, time_rej, ilosc", ""}},
+    {"ZLC_OPER", {"zlc_oper_pracownik", "pracownik, time_rej, zlecenie, ilosc, cenab, rabat", ""}},
+    {"ZLC_PART", {"zlc_part_pracownik", "pracownik, time_rej, zlecenie, ilosc1, cenab, rabat", ""}},
     {"OBROTY", {"obroty_historia", "indeks, data, magazyn", ""}},
     {"OBROTY", {"obroty_dokument", "num_ewid, magazyn", "num_ewid <> 0"}},
 };

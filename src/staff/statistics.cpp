@@ -2,12 +2,11 @@
 
 #include <ranges>
 #include <set>
+#include <unordered_map>
 
 namespace hrb {
 
 namespace {
-
-const QString paid_by_voucher = u"B"_s;
 
 class Months {
 public:
@@ -33,46 +32,51 @@ private:
     std::map<QDate, EmployeeMonth> months_;
 };
 
+/// One employee's part of an order.
 struct OrderShare {
-    QDate day;
+    EmployeeMonth* month = nullptr;
     int klient = 0;
-    bool by_voucher = false;
     Decimal services;
     Decimal goods;
 };
 
 void count_acquired_clients(Database& db, int kod, QDate since, Months& months)
 {
-    db.query({"SELECT k.time_rej, EXISTS (SELECT 1 FROM FAKTURY f WHERE f.nabywca = k.kod) FROM KLIENCI k "
-              "WHERE k.prac_rej = ? AND SUBSTR(k.time_rej, 1, 10) >= ?",
+    db.query({"SELECT SUBSTR(k.time_rej, 1, 10), COUNT(*), "
+              "SUM(EXISTS (SELECT 1 FROM FAKTURY f WHERE f.nabywca = k.kod)) "
+              "FROM KLIENCI k WHERE k.prac_rej = ? AND SUBSTR(k.time_rej, 1, 10) >= ? GROUP BY 1",
               kod, since},
-             [&](const Record& record) {
-                 EmployeeMonth& month = months.of(record.moment(0).date());
-                 ++month.ilosc_poz;
-                 month.ilosc_akt += record.integer(1);
+             [&](const Record& day) {
+                 EmployeeMonth& month = months.of(day.date(0));
+                 month.ilosc_poz += day.integer(1);
+                 month.ilosc_akt += day.integer(2);
              });
 }
 
-std::map<Recno, OrderShare> shares_in_orders(Database& db, int kod, QDate since)
+/// Those who have sales documents, and paid every one of them by voucher.
+std::set<int> voucher_clients(Database& db)
 {
-    // A client who has sales documents, and paid every one of them by voucher.
-    const Sql is_voucher_client{
-        "CASE WHEN NOT EXISTS (SELECT 1 FROM FAKTURY f WHERE f.nabywca = z.klient AND f.platnosc <> ?) "
-        "THEN EXISTS (SELECT 1 FROM FAKTURY f WHERE f.nabywca = z.klient) END,",
-        paid_by_voucher};
-    std::map<Recno, OrderShare> orders;
+    std::set<int> clients;
+    db.query({"SELECT nabywca FROM FAKTURY b WHERE platnosc = 'B' GROUP BY nabywca "
+              "HAVING NOT EXISTS (SELECT 1 FROM FAKTURY f WHERE f.nabywca = b.nabywca AND f.platnosc <> 'B')"},
+             [&](const Record& record) { clients.insert(record.integer(0)); });
+    return clients;
+}
+
+std::unordered_map<Recno, OrderShare> shares_in_orders(Database& db, int kod, QDate since, Months& months)
+{
+    std::unordered_map<Recno, OrderShare> orders;
     const auto add_lines = [&](const Sql& quantity_and_table, Decimal OrderShare::*sum) {
-        db.query(Sql{"SELECT z.recno, z.time_rej, z.klient, l.cenab, l.rabat,"} + is_voucher_client +
-                     quantity_and_table +
+        // An index of the lines by employee holds every field of theirs that is named here.
+        db.query(Sql{"SELECT z.recno, l.time_rej, z.klient, l.cenab, l.rabat,"} + quantity_and_table +
                      Sql{"l CROSS JOIN ZLECENIA z USING (time_rej, zlecenie) "
-                         "WHERE l.time_rej >= ? AND l.pracownik = ? AND l.cenab <> 0 AND z.status <> ?",
-                         Moment(since), kod, order_status::deleted},
-                 [&](const Record& record) {
-                     OrderShare& order = orders[record.number(0)];
-                     order.day = record.moment(1).date();
-                     order.klient = record.integer(2);
-                     order.by_voucher = record.integer(5) != 0;
-                     const Decimal gross = discounted(record.decimal(6) * record.decimal(3), record.decimal(4));
+                         "WHERE l.pracownik = ? AND l.time_rej >= ? AND l.cenab <> 0 AND z.status <> ?",
+                         kod, Moment(since), order_status::deleted},
+                 [&](const Record& line) {
+                     OrderShare& order = orders[line.number(0)];
+                     if (!order.month)
+                         order = {&months.of(line.date(1)), line.integer(2)};
+                     const Decimal gross = discounted(line.decimal(5) * line.decimal(3), line.decimal(4));
                      order.*sum += (gross / flat_vat_factor).rounded(2);
                  });
     };
@@ -90,15 +94,16 @@ void add_order(ServedOrders& served, const OrderShare& order)
 
 void count_served_orders(Database& db, int kod, QDate since, Months& months)
 {
-    std::set<std::pair<QDate, int>> served_clients;
-    for (const auto& [recno, order] : shares_in_orders(db, kod, since)) {
+    const std::set<int> pay_by_voucher = voucher_clients(db);
+    std::map<const EmployeeMonth*, std::set<int>> served_clients;
+    for (const auto& [recno, order] : shares_in_orders(db, kod, since, months)) {
         if (order.services == 0 && order.goods == 0)
             continue;
-        EmployeeMonth& month = months.of(order.day);
-        if (served_clients.emplace(month.first_day, order.klient).second)
+        EmployeeMonth& month = *order.month;
+        if (served_clients[&month].insert(order.klient).second)
             ++month.ilosc_obsu;
         add_order(month.served, order);
-        if (order.by_voucher)
+        if (pay_by_voucher.contains(order.klient))
             add_order(month.by_voucher, order);
     }
 }
