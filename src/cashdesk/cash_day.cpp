@@ -21,7 +21,11 @@ CashDay cash_day(Database& db, int kasa, QDate day)
                  .opening = opening_balance(db, kasa, day)};
     for (const OperKas& row : book.rows) {
         const bool is_paid_out = row.strona == cash_side::out;
-        if (const PaymentKind kind = payment_kind_of(row); kind != PaymentKind::cash)
+        const PaymentKind kind = payment_kind_of(row);
+        // Handing a sold voucher to the client takes nothing from what others have paid with theirs.
+        if (kind == PaymentKind::voucher && is_paid_out)
+            continue;
+        if (kind != PaymentKind::cash)
             book.other_takings[kind] += is_paid_out ? -row.kwota : row.kwota;
         else if (is_paid_out)
             book.cash_out -= cash_effect(row);

@@ -12,7 +12,7 @@ struct CashDay {
     Decimal opening;
     Decimal cash_in;
     Decimal cash_out;
-    std::map<PaymentKind, Decimal> other_takings; ///< in less out, of the kinds that leave the drawer as it is
+    std::map<PaymentKind, Decimal> other_takings; ///< less refunds, of the kinds that leave the drawer as it is
 
     [[nodiscard]] Decimal closing() const { return opening + cash_in - cash_out; }
 };

@@ -43,7 +43,7 @@ void CashBookPage::set_up_grid()
     const auto hour = [](const OperKas& row) { return hh_mm(row.time_rej.time()); };
     const auto form = [](const OperKas& row) { return payment_name(payment_kind_of(row)); };
     grid->column(u"Godz."_s, hour, 5);
-    grid->column(u"Dowód"_s, &document_of, 9);
+    grid->column(u"Dowód"_s, &document_of, 11);
     grid->column(u"Kontrahent"_s, &OperKas::nazwa_ktr, 22).stretch().sortable();
     grid->column(u"Opis"_s, &OperKas::opis, 44).stretch(2);
     grid->column(u"Forma"_s, form, 14).sortable();
@@ -74,7 +74,7 @@ void CashBookPage::lay_out()
         grid,
         Row{Group{u"Gotówka w kasie"_s, Cells{{u"stan początkowy"_s, u"przychód"_s, u"rozchód"_s, u"stan końcowy"_s},
                                               {pole_otwarcie, pole_przychod, pole_rozchod, pole_zamkniecie}}},
-            stretch, Group{u"Pozostałe formy płatności"_s, others}},
+            stretch, Group{u"Wpłaty bezgotówkowe"_s, others}},
     }
         .attach_to(this);
 }

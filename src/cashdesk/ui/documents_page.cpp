@@ -63,7 +63,7 @@ void DocumentsPage::set_up_grid()
     };
     grid->column(u"Data"_s, &Faktury::data).order(tags::faktury5);
     grid->column(u"Rodz."_s, &Faktury::rodzaj, 4).centred();
-    grid->column(u"Numer"_s, &document_number, 13).right();
+    grid->column(u"Numer"_s, &document_number, 15).right();
     grid->column(u"Zlecenie"_s, &subject_of, 7).right().order(tags::faktury4);
     grid->column(u"Nabywca"_s, buyer, 22).stretch(2).order(tags::faktury2);
     grid->column(u"Płatnik"_s, payer, 14).stretch().order(tags::faktury3);

@@ -36,6 +36,7 @@ OptionsPage::OptionsPage(Workstation& ws) : Page("parametry"), ws_(ws), counters
     std_dr_fisk->setInsertPolicy(QComboBox::NoInsert);
     std_dr_fisk->addItems(ws.raw_printer->printer_names());
     std_pth_ktr->set_width_in_characters(24);
+    bt_folder->setFixedWidth(32);
     bind_options();
     lay_out();
     show_stored();
