@@ -33,9 +33,9 @@ OptionsPage::OptionsPage(Workstation& ws) : Page("parametry"), ws_(ws), counters
 {
     std_magbe->setSpecialValueText(u"brak"_s);
     std_dr_fisk->setEditable(true);
+    std_dr_fisk->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     std_dr_fisk->setInsertPolicy(QComboBox::NoInsert);
     std_dr_fisk->addItems(ws.raw_printer->printer_names());
-    std_pth_ktr->set_width_in_characters(24);
     bt_folder->setFixedWidth(32);
     bind_options();
     lay_out();
