@@ -49,7 +49,7 @@ void CashBookPage::set_up_grid()
     grid->column(u"Forma"_s, form, 14).sortable();
     grid->column(u"Przychód"_s, amount_on(cash_side::in), 9).sortable();
     grid->column(u"Rozchód"_s, amount_on(cash_side::out), 9).sortable();
-    grid->column(u"Kto"_s, &OperKas::user, 5).sortable();
+    grid->column(u"Kto"_s, &OperKas::user, 7).sortable();
     grid->set_row_text_colour(
         [](const OperKas& row) { return payment_kind_of(row) == PaymentKind::cash ? QColor() : colours::muted; });
     grid->set_empty_text(u"Tego dnia nie było w tej kasie żadnych operacji."_s);
