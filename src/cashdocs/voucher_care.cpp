@@ -124,14 +124,14 @@ std::vector<Zlecenia> orders_paid_with(Database& db, const Zaliczki& voucher)
     return orders;
 }
 
-OrderContents contents_of(Workstation& ws, const Zlecenia& order)
+VoucherOrderContents contents_of(Workstation& ws, const Zlecenia& order)
 {
     const auto value = [&](const auto& line, Decimal quantity) {
         return discounted(std::max<Decimal>(quantity, 1) * line.cenab, line.rabat).rounded(ws.desk.std_dkl);
     };
     const Sql of_order{"time_rej = ? AND zlecenie = ?", order.time_rej, order.zlecenie};
 
-    OrderContents contents;
+    VoucherOrderContents contents;
     ws.db.each<ZlcOper>(by_tag(tags::zlc_op1, of_order), [&](const ZlcOper& line) {
         const QString times = line.ilosc > 1 ? u"%1 x "_s.arg(line.ilosc) : QString();
         contents.r_u.push_back({times + line.nazwa, value(line, line.ilosc), line.rabat, line.pracownik,

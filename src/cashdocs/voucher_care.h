@@ -46,7 +46,7 @@ bool change_owner(Database& db, Recno voucher, int klient);
 std::vector<Zlecenia> orders_paid_with(Database& db, const Zaliczki& voucher);
 
 /// A service or goods on an order.
-struct SoldLine {
+struct VoucherOrderLine {
     QString nazwa;
     Decimal wartosc;
     Decimal rabat;
@@ -63,11 +63,11 @@ struct UsedMaterial {
     Decimal ilosc2;
 };
 
-struct OrderContents {
-    std::vector<SoldLine> r_u;
+struct VoucherOrderContents {
+    std::vector<VoucherOrderLine> r_u;
     std::vector<UsedMaterial> r_m;
 };
 
-OrderContents contents_of(Workstation& ws, const Zlecenia& order);
+VoucherOrderContents contents_of(Workstation& ws, const Zlecenia& order);
 
 } // namespace hrb

@@ -13,7 +13,7 @@ QString time_of_day(Moment moment)
     return moment.is_empty() ? QString() : hh_mm_ss(moment.time());
 }
 
-SoldLine sold(const ZlcOper& line, int std_dkl)
+ArchivedLine sold(const ZlcOper& line, int std_dkl)
 {
     return {.nazwa = counted_name(line),
             .wartosc = line_value(line, std_dkl),
@@ -25,7 +25,7 @@ SoldLine sold(const ZlcOper& line, int std_dkl)
             .rekord = line.recno};
 }
 
-SoldLine sold(const ZlcPart& line, int std_dkl)
+ArchivedLine sold(const ZlcPart& line, int std_dkl)
 {
     return {.nazwa = line.nazwa,
             .wartosc = line_value(line, std_dkl),
@@ -108,7 +108,7 @@ OrderContents order_contents(Workstation& ws, const Zlecenia& order)
     return contents;
 }
 
-bool reassign_line(Database& db, const SoldLine& line, int pracownik)
+bool reassign_line(Database& db, const ArchivedLine& line, int pracownik)
 {
     const auto reassign = [pracownik](auto& row) { row.pracownik = pracownik; };
     return line.is_service ? db.modify<ZlcOper>(line.rekord, reassign) : db.modify<ZlcPart>(line.rekord, reassign);

@@ -16,7 +16,7 @@ QString counted_name(const ZlcOper& line);
 Decimal material_cost(const ZlcPart& line);
 
 /// A service, or an item that is not a material.
-struct SoldLine {
+struct ArchivedLine {
     QString nazwa;
     Decimal wartosc;
     Decimal rabat;
@@ -28,14 +28,14 @@ struct SoldLine {
 };
 
 struct OrderContents {
-    std::vector<SoldLine> r_u; ///< the services, then the goods
-    std::vector<ZlcPart> r_m;  ///< the materials
+    std::vector<ArchivedLine> r_u; ///< the services, then the goods
+    std::vector<ZlcPart> r_m;      ///< the materials
 };
 
 OrderContents order_contents(Workstation& ws, const Zlecenia& order);
 
 /// Puts another employee on a line. False when the line is gone.
-[[nodiscard]] bool reassign_line(Database& db, const SoldLine& line, int pracownik);
+[[nodiscard]] bool reassign_line(Database& db, const ArchivedLine& line, int pracownik);
 
 /// Deletes a row that holds no order number, as an interrupted write may leave. False for a real order.
 bool drop_unnumbered_order(Database& db, const Zlecenia& order);

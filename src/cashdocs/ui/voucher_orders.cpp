@@ -29,12 +29,13 @@ void VoucherOrders::set_up_lists()
     l_zl->column(u"Zamykał"_s, &Zlecenia::user_zam, 6);
     l_zl->column(u"Wartość"_s, value);
 
-    r_u->column(u"Nazwa"_s, &SoldLine::nazwa, 24).stretch();
-    r_u->column(u"Wartość"_s, &SoldLine::wartosc, 9);
-    r_u->column(u"Prac."_s, &SoldLine::pracownik, 4);
-    r_u->column(u"Start"_s, &SoldLine::start, 8);
-    r_u->column(u"Stop"_s, &SoldLine::stop, 8);
-    r_u->set_row_colour([](const SoldLine& line) { return line.rabat != 0 ? colours::yellow : colours::read_only; });
+    r_u->column(u"Nazwa"_s, &VoucherOrderLine::nazwa, 24).stretch();
+    r_u->column(u"Wartość"_s, &VoucherOrderLine::wartosc, 9);
+    r_u->column(u"Prac."_s, &VoucherOrderLine::pracownik, 4);
+    r_u->column(u"Start"_s, &VoucherOrderLine::start, 8);
+    r_u->column(u"Stop"_s, &VoucherOrderLine::stop, 8);
+    r_u->set_row_colour(
+        [](const VoucherOrderLine& line) { return line.rabat != 0 ? colours::yellow : colours::read_only; });
 
     r_m->column(u"Nazwa"_s, &UsedMaterial::nazwa, 24).stretch();
     r_m->column(u"Koszt netto"_s, &UsedMaterial::koszt, 8);
@@ -62,7 +63,7 @@ void VoucherOrders::show_order()
     pole_data_zak->set_value(order.data_zak);
     pole_user_zam->set_value(order.user_zam);
 
-    OrderContents contents = order.recno ? contents_of(ws_, order) : OrderContents{};
+    VoucherOrderContents contents = order.recno ? contents_of(ws_, order) : VoucherOrderContents{};
     r_u->set_rows(std::move(contents.r_u));
     r_u->first();
     r_m->set_rows(std::move(contents.r_m));

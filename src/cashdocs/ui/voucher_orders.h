@@ -25,7 +25,7 @@ private:
     TextField* pole_user_rej = read_only(text_field("pole_user_rej", 4));
     DateField* pole_data_zak = read_only(date_field("pole_data_zak"));
     TextField* pole_user_zam = read_only(text_field("pole_user_zam", 4));
-    ListGrid<SoldLine>* r_u = new ListGrid<SoldLine>("r_u");
+    ListGrid<VoucherOrderLine>* r_u = new ListGrid<VoucherOrderLine>("r_u");
     ListGrid<UsedMaterial>* r_m = new ListGrid<UsedMaterial>("r_m");
 };
 

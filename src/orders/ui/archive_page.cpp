@@ -46,7 +46,7 @@ ArchivePage::ArchivePage(Workstation& ws)
     drop_if_unnumbered();
     orders->on_current_changed([this] { show_current(); });
     orders->on_click([this] { drop_if_unnumbered(); });
-    sold->on_activate(u"zmiana pracownika"_s, [this](const SoldLine& line) { reassign(line); });
+    sold->on_activate(u"zmiana pracownika"_s, [this](const ArchivedLine& line) { reassign(line); });
     on_click(bts_o, [this] { find_client_orders(); });
     on_click(bt_szczegoly, [this] { show_details(); });
     on_click(bt_naprawa, [this] { repair_lines(); });
@@ -68,12 +68,12 @@ void ArchivePage::set_up_orders()
 
 void ArchivePage::set_up_lines()
 {
-    sold->column(u"Nazwa"_s, &SoldLine::nazwa, 14).stretch();
-    sold->column(u"Wartość"_s, &SoldLine::wartosc, 7);
-    sold->column(u"Prac."_s, &SoldLine::pracownik, 4);
-    sold->column(u"Start"_s, &SoldLine::start, 8);
-    sold->column(u"Stop"_s, &SoldLine::stop, 8);
-    sold->set_row_colour([](const SoldLine& line) { return line.rabat == 0 ? QColor() : colours::yellow; });
+    sold->column(u"Nazwa"_s, &ArchivedLine::nazwa, 14).stretch();
+    sold->column(u"Wartość"_s, &ArchivedLine::wartosc, 7);
+    sold->column(u"Prac."_s, &ArchivedLine::pracownik, 4);
+    sold->column(u"Start"_s, &ArchivedLine::start, 8);
+    sold->column(u"Stop"_s, &ArchivedLine::stop, 8);
+    sold->set_row_colour([](const ArchivedLine& line) { return line.rabat == 0 ? QColor() : colours::yellow; });
     sold->set_height_in_rows(4);
 
     used->column(u"Nazwa"_s, &ZlcPart::nazwa, 14).stretch();
@@ -135,7 +135,7 @@ void ArchivePage::show_details()
     refresh();
 }
 
-void ArchivePage::reassign(const SoldLine& line)
+void ArchivePage::reassign(const ArchivedLine& line)
 {
     if (!ws_.user->has(Right::administrator, Right::sales, Right::manager))
         return;

@@ -26,14 +26,14 @@ private:
     void drop_if_unnumbered();
     void find_client_orders();
     void show_details();
-    void reassign(const SoldLine& line);
+    void reassign(const ArchivedLine& line);
     void repair_lines();
 
     Workstation& ws_;
     Recno shown_ = 0; // whose lines are listed
 
     TableGrid<Zlecenia>* orders = new TableGrid<Zlecenia>("Grid1", ws_.db, tags::zlec2);
-    ListGrid<SoldLine>* sold = new ListGrid<SoldLine>("Grid2");
+    ListGrid<ArchivedLine>* sold = new ListGrid<ArchivedLine>("Grid2");
     ListGrid<ZlcPart>* used = new ListGrid<ZlcPart>("Grid3");
     OrderPhotos* photos;
     QPushButton* bts_o = with_tip(button("bts_o", u"&znajdź"_s), u"Pierwsze zlecenie wybranego klienta"_s);
