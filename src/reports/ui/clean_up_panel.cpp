@@ -19,7 +19,7 @@ const QString others_at_work = u"Nie mogę otworzyć bazy w trybie czyszczenia -
 
 CleanUpPanel::CleanUpPanel(Workstation& ws) : ws_(ws), ch_cent(!ws.db.exists<Zlecenia>())
 {
-    Row{bt_cgr, bt_cs, with_tip(pole_data, u"Dzień, do którego usuwane są zapisy"_s)}.attach_to(this, 0);
+    Row{with_tip(pole_data, u"Dzień, do którego usuwane są zapisy"_s), bt_cgr, bt_cs}.attach_to(this, 0);
     set_visible(false, {pole_data});
     show_rights();
 
