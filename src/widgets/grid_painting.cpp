@@ -122,7 +122,8 @@ void Grid::paint_cell(QPainter& painter, int index, int column) const
         QStyleOptionButton box;
         box.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {15, 15}, rect);
         box.state = cell.text.isEmpty() ? QStyle::State_Off : QStyle::State_On;
-        box.state.setFlag(QStyle::State_Enabled, shown.edit != nullptr);
+        box.state.setFlag(QStyle::State_Enabled,
+                          shown.edit && std::holds_alternative<bool>(shown.value(line.row.get())));
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
         return;
     }

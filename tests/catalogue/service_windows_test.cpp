@@ -118,6 +118,11 @@ TEST_F(ServiceWindows, FiltersNarrowTheListAndArchivingHidesAService)
     window.click("pokaż archiwalne");
     window.grid("Grid1").click("MAN");
     EXPECT_EQ(window.text("comm_usun"), u"Przywróć"_s);
+    window.click("edycja");
+    window.grid("Grid1").click_header("Nazwa");
+    EXPECT_TRUE(window.is_enabled("zapisz"));
+    window.grid("Grid1").click("STR");
+    EXPECT_FALSE(window.is_enabled("zapisz"));
 
     window.click("nowy");
     driver.answer(Answer::yes);

@@ -93,10 +93,7 @@ Row ServicesPage::prefix_buttons()
 
 void ServicesPage::connect_actions()
 {
-    grid->on_current_changed([this] {
-        if (!holding_card_)
-            show_current();
-    });
+    grid->on_current_changed([this] { follow_list(); });
     ws_.user.watch(this, [this] { enable_buttons(); });
     on_key(this, Qt::Key_Escape, [this] { back_to_list(); });
 
@@ -152,6 +149,16 @@ void ServicesPage::showEvent(QShowEvent* event)
 void ServicesPage::hideEvent(QHideEvent*)
 {
     service_list_order(ws_) = grid->order();
+}
+
+void ServicesPage::follow_list()
+{
+    // A click on a header moves the list off an archived service, and must not end its edit.
+    const bool unlisted =
+        card->is_editing() && card->stored().stat_acc == stat_acc::archived && !grid->order().filter.empty();
+    const bool just_unlisted = !std::exchange(edit_unlisted_, unlisted) && unlisted;
+    if (!holding_card_ && !just_unlisted)
+        show_current();
 }
 
 /// Reads the row afresh, and ends an edit without saving it.

@@ -27,6 +27,7 @@ private:
     [[nodiscard]] Row prefix_buttons();
     void connect_actions();
 
+    void follow_list();
     void show_current();
     void enable_buttons();
     void back_to_list();
@@ -44,7 +45,8 @@ private:
     void find();
 
     Workstation& ws_;
-    bool holding_card_ = false; ///< the list moves, and the card must not follow
+    bool holding_card_ = false;  ///< the list moves, and the card must not follow
+    bool edit_unlisted_ = false; ///< the list's order leaves out the service being edited
 
     TableGrid<Uslugi>* grid;
     ServiceCard* card;
