@@ -135,6 +135,11 @@ Sql item_filter::not_archived()
     return {"stat_acc <> ?", stat_acc::archived};
 }
 
+Tag& item_list_order(Workstation& ws)
+{
+    return ws.remembered<ItemView>().order;
+}
+
 std::vector<Recno> items_containing(Database& db, const ItemView& view, const QString& text)
 {
     const Sql containing{"CONTAINS(nazwa || ' ' || oznaczenie || ' ' || kod_prod || ' ' || kod_ean || ' ' || info, ?)",

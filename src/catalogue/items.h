@@ -60,6 +60,9 @@ struct ItemView {
     Sql filter;
 };
 
+/// The order in which the goods page was left.
+Tag& item_list_order(Workstation& ws);
+
 /// The listed items with the text anywhere in their name, symbol, catalogue number, bar code or remarks.
 std::vector<Recno> items_containing(Database& db, const ItemView& view, const QString& text);
 

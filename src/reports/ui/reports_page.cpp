@@ -5,7 +5,15 @@
 #include "clients/ranking.h"
 #include "clients/ui/analysis_window.h"
 #include "clients/ui/campaign_windows.h"
+#include "printing/print_report.h"
+#include "reports/offer.h"
+#include "reports/ui/accounting_window.h"
+#include "reports/ui/catalogue_prints.h"
 #include "reports/ui/exchange.h"
+#include "reports/ui/offer_windows.h"
+#include "reports/ui/reception_window.h"
+#include "reports/ui/turnover_window.h"
+#include "staff/employee.h"
 #include "widgets/layout.h"
 
 namespace hrb {
@@ -27,7 +35,7 @@ void ReportsPage::refresh()
 
 void ReportsPage::lay_out()
 {
-    pole_filtr->set_value(QString(20, u'?'));
+    pole_filtr->set_value(any_text);
     const Column left{
         Group{u"Analiza obrotu"_s, Column{bt_klient, bt_klienci, bt_chodliwa, bt_efekt}},
         Group{u"Rozliczenie pracowników"_s, Column{bt_pracownicy, bt_recepcja}},
@@ -48,13 +56,22 @@ void ReportsPage::connect_analyses()
 {
     on_click(bt_klient, [this] { rank_kli(this, ws_, *ws_.current_client); });
     on_click(bt_klienci, [this] { rank_kli(this, ws_, all_clients); });
-    // TODO(wire): wyr_chod, wyr_efekt, obr_prac, obr_rec, wyniki, kat_tow, kat_usl
+    on_click(bt_chodliwa, [this] { wyr_chod(this, ws_); });
+    on_click(bt_efekt, [this] { wyr_efekt(this, ws_); });
+    on_click(bt_pracownicy, [this] { obr_prac(this, ws_, current_employee(ws_)); });
+    on_click(bt_recepcja, [this] { obr_rec(this, ws_); });
+    on_click(bt_ksiegowosc, [this] { wyniki(this, ws_); });
 }
 
 void ReportsPage::connect_catalogue()
 {
+    on_click(bt_towary, [this] { print_report(this, ws_, kat_tow(ws_, pole_filtr->value())); });
     on_right_click(bt_towary, u"zmiana stawek VAT"_s, [this] { vat_zmien(this, ws_); });
     bt_towary->setToolTip(u"prawy klawisz - zmiana stawek VAT"_s);
+    on_click(bt_uslugi, [this] {
+        service_list_order(ws_) = tags::uslugi2;
+        print_report(this, ws_, kat_usl(ws_));
+    });
     on_right_click(bt_uslugi, u"eksport katalogu usług"_s, [this] { exp_kat(this, ws_); });
 }
 

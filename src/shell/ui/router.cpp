@@ -4,6 +4,7 @@
 #include "cashdocs/ui/voucher_picker.h"
 #include "orders/ui/order_details.h"
 #include "orders/ui/service_picker.h"
+#include "reports/ui/day_report.h"
 #include "reports/ui/transfer_options.h"
 #include "schedule/ui/day_board.h"
 #include "shell/ui/modules.h"
@@ -56,9 +57,9 @@ void Router::go_to(QWidget* parent, const go::PickSeries& request)
         request.chosen(series->service.kod, series->glob_ilosc);
 }
 
-void Router::go_to(QWidget*, go::DayReport)
+void Router::go_to(QWidget* parent, go::DayReport request)
 {
-    // TODO(wire): rap_day for the day, "E" when on_screen and "D" otherwise
+    rap_day(parent, ws_, request.day, request.on_screen ? ReportOutput::screen : ReportOutput::printer);
 }
 
 void Router::go_to(QWidget* parent, go::OrderOnDesk request)

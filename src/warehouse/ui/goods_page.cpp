@@ -152,6 +152,7 @@ void GoodsPage::showEvent(QShowEvent* event)
 
 void GoodsPage::hideEvent(QHideEvent* event)
 {
+    item_list_order(ws_) = grid->order();
     if (!event->spontaneous() && !filter_.is_empty())
         guarded(this, [this] { set_filter({}); });
 }
