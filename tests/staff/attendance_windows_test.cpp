@@ -54,6 +54,8 @@ TEST_F(AttendanceWindows, ACardIsPrintedOnlyForTheYearItWasComputedFor)
     PrintSpy printer(ws);
     karty_pracy(nullptr, ws);
     const Window cards = driver.window("karty_pracy");
+    EXPECT_FALSE(cards.is_enabled("Przelicz"));
+    cards.grid("grid_kody").click("EWA");
     cards.click("Przelicz");
     cards.screenshot("staff_cards");
     EXPECT_EQ(cards.text("pole_razem"), u"546,0"_s);

@@ -101,6 +101,32 @@ TEST_F(EmployeesPageTest, AnArchivedEmployeeLeavesTheListAndCanBeRestored)
     EXPECT_EQ(reread(ewa).stat_acc, employee_status::active);
 }
 
+TEST_F(EmployeesPageTest, AClickSetsOnlyAMissingPhoto)
+{
+    page.select_tab("Ważne daty");
+    page.click("pic_prac"); // Ewa has one, so nothing is asked
+    page.press(Qt::Key_Down);
+    const QString photo = home.filePath(u"ola.jpg"_s);
+    QImage(8, 8, QImage::Format_RGB32).save(photo);
+    driver.pick_file(photo);
+    page.click("pic_prac");
+    EXPECT_EQ(reread(ola).pic_plk, photo);
+}
+
+TEST_F(EmployeesPageTest, WithoutEmployeesNothingIsPlanned)
+{
+    ws.db.remove(ewa);
+    ws.db.remove(ola);
+    widget.refresh();
+    EXPECT_EQ(page.text("lab_status"), u"...."_s);
+    driver.expect_dialog("kalend", [](Window calendar) { calendar.right_click("2024.05.08"); });
+    page.click("Maj");
+    driver.expect_dialog("plan_urlop");
+    page.click("Plan urlopów");
+    EXPECT_EQ(driver.messages(),
+              (QStringList{u"Wskaż pracownika..."_s, u"Musisz wprowadzić do kartoteki chociaż jednego pracownika"_s}));
+}
+
 TEST_F(EmployeesPageTest, WorkingHoursArePlannedFromTheCalendar)
 {
     driver.expect_dialog("kalend", [&](Window calendar) {
@@ -133,6 +159,7 @@ TEST_F(EmployeesPageTest, AHistoryLineMovesOnlyToAKnownEmployee)
     add(AnalObr{.time_rej = Moment(today), .pracownik = 1, .stat_tm = item_kind::material});
     page.select_tab("Historia");
     page.click("Popraw");
+    page.screenshot("staff_history");
     page.fill("pole_procent", "99,5");
     page.fill("pole_prac", "9");
     page.click("bt_zap");
@@ -194,6 +221,7 @@ TEST_F(EmployeeWindows, ThePickersCardFollowsTheSearch)
     driver.expect_dialog("get_prac", [](Window picker) {
         picker.type("ba");
         EXPECT_EQ(picker.text("pole_imie"), u"Ola"_s);
+        picker.screenshot("get_prac");
         picker.click("Usuń");
         picker.click("drukuj listę");
     });

@@ -8,6 +8,7 @@
 #include "widgets/maly_form.h"
 
 #include <QPainter>
+#include <QScrollArea>
 
 namespace hrb {
 
@@ -127,6 +128,10 @@ public:
         }
             .attach_to(this);
         resize(1060, 730);
+        // With the cursor in it, the arrow and page keys scroll it.
+        auto* sheets_view = findChild<QScrollArea*>();
+        sheets_view->setFocusPolicy(Qt::StrongFocus);
+        sheets_view->setFocus();
         on_click(bt_end, [this] { reject(); });
     }
 

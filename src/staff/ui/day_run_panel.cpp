@@ -19,7 +19,7 @@ Item DayRunPanel::layout() const
     return Column{
         Row{u"Od godziny"_s, pole_godzina1, Gap(), u"Do godziny"_s, pole_godzina2, stretch},
         Row{u"Zapisz grafik na kolejne:"_s, spinner1, u"dni"_s, stretch},
-        Group{u"Uwzględnij tylko:"_s, Cells::wrapped(weekdays_, 5)},
+        Group{u"Uwzględnij tylko:"_s, Cells::wrapped(weekdays_, 7)},
     }
         .spacing(10);
 }

@@ -43,9 +43,9 @@ private:
     QPushButton* bt_previous = with_tip(button("Command3", u"<"_s), u"Poprzedni pracownik"_s);
     QPushButton* bt_next = with_tip(button("Command4", u">"_s), u"Następny pracownik"_s);
     QPushButton* bt_print = button("Command5", u"drukuj listę"_s);
-    QPushButton* bt_new = button("bt_new", u"Nowy"_s);
-    QPushButton* bt_kor = button("bt_kor", u"Edycja"_s);
-    QPushButton* bt_save = button("bt_save", u"Zapisz"_s);
+    QPushButton* bt_new = button("bt_new", u"&Nowy"_s);
+    QPushButton* bt_kor = button("bt_kor", u"&Edycja"_s);
+    QPushButton* bt_save = button("bt_save", u"&Zapisz"_s);
     QPushButton* comm_usun = danger_button("comm_usun", u"Usuń"_s);
     QPushButton* bt_ok = primary_button("Command1", u"OK"_s);
     QPushButton* bt_end = button("Command2", u"Koniec"_s);
@@ -85,7 +85,9 @@ void GetPrac::lay_out()
         {u"Stanowisko"_s, Row{fields_.pole_stanowisko, u"Grupa"_s, fields_.pole_grupa, u"Dział"_s, pole_dzial}},
     };
     const Tabs details{pf_dod,
-                       {{u"Informacje i telefony"_s, fields_.contact_form()}, {u"Ważne daty"_s, fields_.dates_form()}}};
+                       {{u"Informacje i telefony"_s, fields_.contact_form()},
+                        {u"Ważne daty"_s, fields_.dates_form()},
+                        {u"Grafik dyżurów, czynności, raporty"_s, new QWidget}}};
     Column{
         Row{
             Grow{Column{pole_seek, grid, Row{bt_previous, bt_next, stretch, bt_print}}},
@@ -96,6 +98,7 @@ void GetPrac::lay_out()
         Row{stretch, bt_ok, bt_end},
     }
         .attach_to(this);
+    pf_dod->setTabEnabled(pf_dod->count() - 1, false); // duties are kept on the employees page only
     resize(1200, 560);
 }
 

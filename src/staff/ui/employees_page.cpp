@@ -141,8 +141,13 @@ void EmployeesPage::refresh()
 
 void EmployeesPage::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
-        guarded(this, [this] { ws_.client_filter.set({}); });
+    if (event->spontaneous())
+        return;
+    guarded(this, [this] { ws_.client_filter.set({}); });
+    if (editor_)
+        fields_.pole_imie->setFocus();
+    else
+        grid->setFocus();
 }
 
 /// Reads the row afresh, and ends an edit without saving it.

@@ -65,9 +65,9 @@ private:
     QPushButton* bt_next = with_tip(button("Command4", u">"_s), u"Następny pracownik"_s);
     QPushButton* bt_absences = button("Command6", u"Ewidencja przerw"_s);
     QPushButton* bt_leave_plan = button("Command2", u"Plan urlopów"_s);
-    QPushButton* bt_new = button("bt_new", u"Nowy"_s);
-    QPushButton* bt_kor = button("bt_kor", u"Edycja"_s);
-    QPushButton* bt_save = primary_button("bt_save", u"Zapisz"_s);
+    QPushButton* bt_new = button("bt_new", u"&Nowy"_s);
+    QPushButton* bt_kor = button("bt_kor", u"&Edycja"_s);
+    QPushButton* bt_save = primary_button("bt_save", u"&Zapisz"_s);
     QPushButton* comm_usun = danger_button("comm_usun", u"Usuń"_s);
 };
 

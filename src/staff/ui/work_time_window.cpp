@@ -20,6 +20,13 @@ class KartyPracy : public MalyForm {
 public:
     KartyPracy(QWidget* parent, Workstation& ws);
 
+protected:
+    /// Not before: the row on which the list opens is nobody's choice.
+    void on_open() override
+    {
+        grid_kody->on_current_changed([this] { choose_user(); });
+    }
+
 private:
     void set_up_lists();
     Item month_totals();
@@ -66,16 +73,18 @@ KartyPracy::KartyPracy(QWidget* parent, Workstation& ws)
         .attach_to(this);
 
     const auto compute = [this] {
+        choose_user();
         show_card(work_time_card(ws_.db, user_.kod, pole_rok->value()));
         make_room_for_card();
     };
-    grid_kody->on_current_changed([this] { choose_user(); });
+    grid_kody->on_click([this] { choose_user(); });
     grid_kody->on_activate(u"przeliczenie karty"_s, compute);
     on_edit(pole_rok, [this] { choose_user(); });
     on_click(bt_licz, compute);
     on_click(bt_dr, [this] { print_work_time_card(this, ws_, user_, pole_rok->value(), card_.value()); });
     on_click(bt_end, [this] { reject(); });
-    choose_user();
+    bt_licz->setEnabled(false);
+    show_card(std::nullopt);
 }
 
 void KartyPracy::set_up_lists()
