@@ -200,7 +200,6 @@ TEST_F(CashOperationsForm, RefundsASeriesOfAClientOnly)
         for (int press = 0; press < 3; ++press)
             form.click("bt_typ");
         form.fill("pole_kontr", "7");
-        form.fill("pole_kontrahent", u"Wiśniewska");
         driver.expect_dialog("old_ser", [](Window list) { list.click("bt_ok"); });
         form.click("ch_ser");
         EXPECT_EQ(form.text("pole_opis"), u"Zwrot przedpłaty za: 6 * Masaż"_s);

@@ -9,11 +9,13 @@
 #include "cashdocs/ui/voucher_picker.h"
 #include "cashdocs/ui/voucher_print.h"
 #include "clients/client.h"
+#include "common/lookups.h"
 #include "widgets/boxes.h"
 #include "widgets/layout.h"
 #include "widgets/maly_form.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 
 namespace hrb {
 
@@ -102,6 +104,7 @@ KasaKpw::KasaKpw(QWidget* parent, Workstation& ws, CashDocument opening)
     gotkart->option(static_cast<int>(PaymentKind::gratis))->setEnabled(ws.user->has(Right::manager));
     show_side();
     show_payment();
+    resize(form_width, sizeHint().height());
     pole_kwota->setFocus();
 
     on_edit(rodzaj, [this] { change_side(); });
@@ -160,7 +163,6 @@ void KasaKpw::lay_out()
         Row{stretch, ch_dr, Gap{}, comm_zap2, comm_esc},
     }
         .attach_to(this);
-    setMinimumWidth(form_width);
 }
 
 void KasaKpw::fit_height()
@@ -168,7 +170,7 @@ void KasaKpw::fit_height()
     // The layouts learn of what was shown or hidden only through their posted events.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QRect place(0, 0, width(), sizeHint().height());
-    place.moveCenter(geometry().center());
+    place.moveCenter(screen()->availableGeometry().center());
     setGeometry(place);
 }
 
@@ -222,6 +224,9 @@ void KasaKpw::toggle_refund()
     if (client.kod == 0 || client.typ_ktr != party_kind::client)
         return tell(this, u"Najpierw wskaż kontrahenta..."_s, u"Hm..."_s);
     if (auto series = old_ser(this, ws_, client.kod, SeriesMode::refund)) {
+        // A typed code brings no name, and the field is about to be locked.
+        if (is_blank(client.nazwa))
+            contractor.pole_kontrahent->set_value(opis_kli(ws_.db, client.kod));
         gotkart->set_value(static_cast<int>(PaymentKind::voucher));
         show_refund(std::move(series));
         change_payment();
