@@ -1,6 +1,5 @@
 #include "common/amount_words.h"
 #include "common/calendar_names.h"
-#include "common/hours.h"
 #include "common/printer_text.h"
 #include "common/search_keys.h"
 #include "support/printers.h"
@@ -38,16 +37,6 @@ TEST(CalendarNames, AreEmptyOutsideTheCalendar)
     EXPECT_EQ(mies(0) + mies(13) + dzien({}), QString());
     EXPECT_EQ(dat8(QDate(1410, 7, 15)), u"14100715"_s);
     EXPECT_EQ(dat8(QDate(1410, 7, 14)) + dat8({}), QString(16, u' '));
-}
-
-TEST(BookingEnd, FallsBackToTheMorningOutsideTheSalonsDay)
-{
-    const std::tuple<QString, int, QString> cases[] = {
-        {u"10:45"_s, 90, u"12:15"_s}, {u"20:10"_s, 165, u"22:55"_s}, {u"21:30"_s, 90, u"06:00"_s},
-        {u"22:00"_s, 30, u"06:30"_s}, {u"  :  "_s, 45, u"06:45"_s},  {u"10:75"_s, 10, u"10:10"_s},
-    };
-    for (const auto& [start, minutes, end] : cases)
-        EXPECT_EQ(new_godz(start, minutes), end) << start.toStdString();
 }
 
 TEST(SearchKeys, DropWhatPeopleTypeDifferently)

@@ -1,3 +1,4 @@
+#include "library/booking_end.h"
 #include "library/categories.h"
 #include "library/checksums.h"
 #include "library/contacts.h"
@@ -52,6 +53,16 @@ TEST(LibraryDates, MomentsAreComparedWithTheirDeadlines)
     EXPECT_FALSE(test_first_c({}, day));
     EXPECT_TRUE(test_first_c({Moment(), ten}, day));
     EXPECT_FALSE(test_first_c({ten, Moment(day.addDays(-1))}, day));
+}
+
+TEST(LibraryBookingEnd, FallsBackToTheMorningOutsideTheSalonsDay)
+{
+    const std::tuple<QString, int, QString> cases[] = {
+        {u"10:45"_s, 90, u"12:15"_s}, {u"20:10"_s, 165, u"22:55"_s}, {u"21:30"_s, 90, u"06:00"_s},
+        {u"22:00"_s, 30, u"06:30"_s}, {u"  :  "_s, 45, u"06:45"_s},  {u"10:75"_s, 10, u"10:10"_s},
+    };
+    for (const auto& [start, minutes, end] : cases)
+        EXPECT_EQ(new_godz(start, minutes), end) << start.toStdString();
 }
 
 TEST(LibraryTexts, AreFilteredAndRewritten)

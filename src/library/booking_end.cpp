@@ -1,9 +1,9 @@
-#include "common/hours.h"
+#include "library/booking_end.h"
 
 #include "base/dates.h"
 #include "base/text.h"
 
-namespace hrb {
+namespace hrb::library {
 namespace {
 
 constexpr int first_hour = 6;
@@ -27,4 +27,4 @@ QString new_godz(const QString& start, int minutes)
     return hh_mm(end / 60 > last_end_hour ? QTime(first_hour, 0) : QTime(end / 60, end % 60));
 }
 
-} // namespace hrb
+} // namespace hrb::library
