@@ -88,7 +88,7 @@ std::vector<MovementSum> movement_sums(Database& db, Period period)
     return sums;
 }
 
-MaterialUse struk_zuz(Database& db, int indeks, Period period)
+ItemUse struk_zuz(Database& db, int indeks, Period period)
 {
     std::map<QString, ServiceUse> uses = services_using(db, indeks);
     const Sql of_kits{"o.kod IN (SELECT kod FROM ZESTAWY WHERE indeks_bis = ?)", indeks};
@@ -109,7 +109,7 @@ MaterialUse struk_zuz(Database& db, int indeks, Period period)
                  use.zuzycie2 = r.decimal(2, &ZlcPart::ilosc2);
              });
 
-    MaterialUse total;
+    ItemUse total;
     for (const auto& [kod, use] : uses) {
         total.services.push_back(use);
         total.by_norm += use.by_norm();

@@ -51,7 +51,7 @@ struct ServiceUse {
     [[nodiscard]] Decimal by_norm() const { return normatyw * ilosc_zab; }
 };
 
-struct MaterialUse {
+struct ItemUse {
     std::vector<ServiceUse> services; ///< those whose kit holds the item, by code
     Decimal by_norm;
     Decimal zuzycie1;
@@ -59,6 +59,6 @@ struct MaterialUse {
 };
 
 /// Over the orders opened in the period, whatever their status.
-MaterialUse struk_zuz(Database& db, int indeks, Period period);
+ItemUse struk_zuz(Database& db, int indeks, Period period);
 
 } // namespace hrb

@@ -106,7 +106,7 @@ TEST_F(Warehouse, MaterialUseCountsTheTreatmentsOfThePeriodForTheServicesOfItsKi
     treat(u"INNA"_s, evening, 3, 1);
     treat(u"KOL"_s, evening.plus_seconds(1), 1, 1);
 
-    const MaterialUse use = struk_zuz(ws.db, dye.indeks, {today, today});
+    const ItemUse use = struk_zuz(ws.db, dye.indeks, {today, today});
     EXPECT_THAT(use.services, ElementsAre(FieldsAre(u"KOL", u"Koloryzacja", u"", 30, 3, 1.5_d, 90)));
     EXPECT_EQ(use.by_norm, 90);
 }

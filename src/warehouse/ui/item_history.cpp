@@ -44,7 +44,7 @@ Report rap_test(Workstation& ws, const Katalog& item, const QString& magazyn, st
     return report.table(std::move(table.small_print()));
 }
 
-void pok_zuz(QWidget* parent, const Katalog& item, const MaterialUse& use)
+void pok_zuz(QWidget* parent, const Katalog& item, const ItemUse& use)
 {
     MalyForm form(parent, "pok_zuz",
                   u"Zużycie wg usług - produkt: %1 %2 [%3]  (%4 = %5 x %6)"_s.arg(
@@ -203,7 +203,7 @@ void HistoryWindow::show_material_use()
     const auto period = okres.checked();
     if (!period)
         return;
-    const MaterialUse use = [&] {
+    const ItemUse use = [&] {
         const WaitNotice notice(this, u"Czekaj, przeliczam dane do raportu... analiza obrotu"_s);
         return struk_zuz(ws_.db, item_.indeks, *period);
     }();
