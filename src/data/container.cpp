@@ -1,5 +1,6 @@
 #include "data/container.h"
 
+#include "data/counters.h"
 #include "data/exclusive_use.h"
 #include "data/maintenance.h"
 #include "data/schema.h"
@@ -36,6 +37,34 @@ void take_in(Connection& container, const Table& table, const QString& file)
         }
     }
     filler.keep_record_count(reader.record_count());
+}
+
+/// Lets a counter go on from the documents that `rows` ("FROM ... WHERE ...") selects. A salon may start its numbers
+/// afresh each year, so only the year of the last document written counts.
+void continue_counter(Connection& container, const Counter& counter, const Sql& number, const Sql& rows)
+{
+    const Sql last_year = Sql{"(SELECT SUBSTR(data, 1, 4)"} + rows + Sql{"ORDER BY recno DESC LIMIT 1)"};
+    const qint64 last =
+        container.number(Sql{"SELECT MAX("} + number + Sql{")"} + rows + Sql{"AND SUBSTR(data, 1, 4) ="} + last_year);
+    if (last > 0)
+        container.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES (?, ?)", counter.name, last});
+}
+
+/// The dBASE files hold no counters, and no number of their documents may be given again.
+void continue_counters(Connection& container)
+{
+    for (const auto& [counter, rodzaj] : {std::pair{num_fr, u"FR"_s}, std::pair{num_fv, u"FV"_s}})
+        continue_counter(container, counter, column(&Faktury::faktura),
+                         {"FROM FAKTURY WHERE rodzaj = ? AND faktura > 0 AND stb <> 'X'", rodzaj});
+
+    std::vector<int> desks;
+    container.query({"SELECT DISTINCT kasa FROM OPER_KAS"},
+                    [&](const Record& row) { desks.push_back(row.integer(0)); });
+    for (const int kasa : desks)
+        for (const auto& [counter, strona] :
+             {std::pair{num_kp(kasa), cash_side::in}, std::pair{num_kw(kasa), cash_side::out}})
+            continue_counter(container, counter, column(&OperKas::numer),
+                             {"FROM OPER_KAS WHERE kasa = ? AND strona = ? AND numer > 0", kasa, strona});
 }
 
 void put_in_place(const QString& draft, const QString& file)
@@ -99,6 +128,7 @@ void prepare_container(Workstation& ws, const Progress& progress)
     else
         create_container(ws, progress);
     open_dbc(ws);
+    add_missing_indexes(ws.db, progress);
 }
 
 void create_container(Workstation& ws, const Progress& progress)
@@ -129,6 +159,7 @@ void dod_bazy(Connection& container, const QString& folder, const Progress& prog
             take_in(container, *table, *file);
         }
     }
+    continue_counters(container);
 }
 
 void build_container(const QString& folder, const std::function<void(Connection&)>& fill, const Progress& progress)

@@ -22,14 +22,16 @@ void open_dbc(Workstation& ws);
 void reopen_dbc(Workstation& ws);
 
 /// The start-up's check: creates a missing container, or else reindexes when the marker inde.hrb asks for it; then
-/// `open_dbc`. While another workstation has a module open the marker is left for a later start.
+/// `open_dbc` and `add_missing_indexes`. While another workstation has a module open the marker is left for a later
+/// start.
 void prepare_container(Workstation& ws, const Progress& progress = no_progress);
 
 /// Creates the container unless there is one: every table and tag, the rows of the folder's dBASE files, and
 /// VERSION.MEM. When another workstation is creating it just now, waits for that one.
 void create_container(Workstation& ws, const Progress& progress = no_progress);
 
-/// Copies each NAME.DBF of `folder` into its empty table, keeping the record numbers. The files stay untouched.
+/// Copies each NAME.DBF of `folder` into its empty table, keeping the record numbers, and sets the document counters
+/// to go on from the documents copied. The files stay untouched.
 void dod_bazy(Connection& container, const QString& folder, const Progress& progress = no_progress);
 
 /// Builds a container aside, lets `fill` write its rows, and only when all is done makes it the folder's container.

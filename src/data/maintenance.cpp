@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace hrb {
 
@@ -98,6 +99,17 @@ void inde_dbf(Connection& container, TagWork work, const Progress& progress)
             kontrola(container, *table, tag, work, progress);
     }
     transaction.commit();
+}
+
+void add_missing_indexes(Connection& container, const Progress& progress)
+{
+    QSet<QString> present;
+    container.query(Sql::trusted("SELECT name FROM main.sqlite_master WHERE type = 'index'"),
+                    [&](const Record& index) { present.insert(index.text(0)); });
+    for (const Table* table : container_tables())
+        for (const Tag& tag : indexes_of(*table))
+            if (!present.contains(name_text(index_name(tag))) && StoredTable(container, *table).is_as_defined())
+                kontrola(container, *table, tag, TagWork::create, progress);
 }
 
 bool reindex(Connection& container, const Progress& progress)

@@ -21,6 +21,10 @@ enum class TagWork { erase, create };
 /// Erases every tag, or creates the missing ones. A table that is absent or not as defined is passed over.
 void inde_dbf(Connection& container, TagWork work, const Progress& progress = no_progress);
 
+/// Creates the indexes that the container lacks, and costs one statement when it lacks none. Each is a short
+/// transaction of its own, so this alone needs no exclusive use.
+void add_missing_indexes(Connection& container, const Progress& progress = no_progress);
+
 /// Rebuilds the contents of every tag. False when a table is missing.
 bool reindex(Connection& container, const Progress& progress = no_progress);
 

@@ -10,6 +10,16 @@
 
 namespace hrb {
 
+namespace {
+
+bool awaits_a_dialog(const QWidget& window)
+{
+    return std::ranges::any_of(window.findChildren<QDialog*>(),
+                               [](const QDialog* dialog) { return dialog->isModal() && dialog->isVisible(); });
+}
+
+} // namespace
+
 MalyForm::MalyForm(QWidget* parent, QAnyStringView name, const QString& caption) : QDialog(parent)
 {
     setObjectName(name.toString());
@@ -63,6 +73,9 @@ void MalyForm::setVisible(bool visible)
 
 void MalyForm::reject()
 {
+    // A timer may ask at any moment, and the window would be deleted under the code that waits for the answer.
+    if (testAttribute(Qt::WA_DeleteOnClose) && awaits_a_dialog(*this))
+        return;
     bool allowed = false;
     guarded(this, [&] { allowed = may_close(); });
     if (allowed)

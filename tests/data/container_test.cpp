@@ -1,4 +1,5 @@
 #include "data/container.h"
+#include "data/counters.h"
 #include "data/exclusive_use.h"
 #include "data/maintenance.h"
 #include "data/repair.h"
@@ -68,6 +69,40 @@ TEST_F(Container, CreationTakesInTheFoldersDbaseFiles)
     EXPECT_EQ(client.dni, 14);
     EXPECT_EQ(fresh.db.app_bl(Klienci{}).recno, 4);
     EXPECT_EQ(read_file(fresh.path(u"klienci.dbf")), file_before);
+}
+
+TEST_F(Container, NumbersGoOnFromTheDocumentsTakenIn)
+{
+    Workstation fresh(folder_with_dbase_clients(u"0"_s));
+    python(uR"(
+import dbf, datetime
+def write(name, fields, rows):
+    with dbf.Table(sys.argv[1] + name, 'data D; ' + fields, codepage='cp1250') as t:
+        for year, *row in rows:
+            t.append((datetime.date(year, 1, 5), *row))
+write('/FAKTURY.dbf', 'rodzaj C(2); faktura N(6,0); stb C(1)',
+      [(2023, 'FR', 900, 'Y'), (2024, 'FR', 12, 'Y'), (2024, 'FR', 11, ''), (2024, 'FR', 70, 'X'), (2023, 'FV', 3, 'Y')])
+write('/OPER_KAS.dbf', 'kasa N(2,0); strona C(2); numer N(8,0)',
+      [(2023, 1, 'WN', 40), (2023, 1, 'MA', 5), (2024, 2, 'WN', 7), (2024, 1, 'WN', 0)]))"_s,
+           {fresh.sys_dir});
+    prepare_container(fresh);
+
+    const std::pair<Counter, int> expected[] = {{num_fr, 12},   {num_fv, 3},    {num_kp(1), 40},
+                                                {num_kw(1), 5}, {num_kp(2), 7}, {num_kw(2), 0}};
+    for (const auto& [counter, last] : expected)
+        EXPECT_EQ(last_number(fresh.db, counter), last) << counter.name.toStdString();
+}
+
+TEST_F(Container, AStartBuildsMissingIndexesEvenWhileOthersWork)
+{
+    const QString defined_indexes = indexes();
+    sql("DROP INDEX klienci_telefon");
+    sql("DROP INDEX zlec5");
+    const auto other = other_workstation();
+    const Presence theirs(*other);
+
+    prepare_container(ws);
+    EXPECT_EQ(indexes(), defined_indexes);
 }
 
 TEST_F(Container, AFileThatCannotBeTakenInStopsTheCreationWithItsName)

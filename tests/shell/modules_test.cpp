@@ -1,5 +1,7 @@
 #include "shell/ui/modules.h"
 
+#include "data/container.h"
+#include "platform/files.h"
 #include "shell/ui/router.h"
 #include "shell/ui/salon_window.h"
 #include "support/driver.h"
@@ -150,19 +152,71 @@ TEST_F(ModulesTest, AChangeOfUserIsLoggedAndThePageDecidesItsRightsAgain)
     EXPECT_EQ(sign_in_log(), u"ISA:EWA OSA:EWA ISA:ANNA OSA:ANNA OSA:"_s);
 }
 
-TEST_F(ModulesTest, SigningOutOfOneModuleLocksTheOther)
+TEST_F(ModulesTest, SigningOutOfOneModuleLocksTheOtherAndItsSideWindows)
 {
     const Window salon = open_salon();
+    salon.click("Sprawdź bon");
+    const Window side = driver.window("test_bon");
     will_log_in("EWA");
     salon.click("Kasa");
 
     driver.expect_dialog("get_user");
     driver.window("kasa").click("Wyloguj użytkownika");
     EXPECT_FALSE(salon.is_enabled("pages"));
+    EXPECT_FALSE(side.is_enabled("bt_end"));
 
     will_log_in("ANNA");
     salon.click("Wyloguj użytkownika");
     EXPECT_TRUE(salon.is_enabled("pages"));
+    EXPECT_TRUE(side.is_enabled("bt_end"));
+}
+
+TEST_F(ModulesTest, TheLastModuleTakesTheSideWindowsAndTheUserWithIt)
+{
+    const Window salon = open_salon();
+    will_log_in("ANNA");
+    salon.click("Kasa");
+    modules.main_rejestr(nullptr);
+    SingleWindow<MalyForm> ownerless;
+    ownerless.open(nullptr, "side", u"Okno"_s);
+
+    driver.window("kasa").click("Koniec");
+    EXPECT_TRUE(ownerless.get());
+
+    salon.find("pages")->window()->close();
+    EXPECT_FALSE(ownerless.get());
+    EXPECT_FALSE(ws.user->has(Right::administrator));
+    EXPECT_TRUE(driver.window("rej_czas").is_enabled("bt_in"));
+    EXPECT_EQ(sign_in_log(), u"ISA:EWA IKS:ANNA OKS:ANNA OSA:ANNA"_s);
+}
+
+TEST_F(ModulesTest, TheAttendanceRegisterKeepsTheSecondFolderThroughACancelledLogin)
+{
+    Workstation shared(home.filePath(u"wspolny"_s));
+    make_folder(shared.sys_dir);
+    create_container(shared);
+    ws.desk.std_pth_ktr = shared.sys_dir;
+    modules.main_rejestr(nullptr);
+
+    driver.expect_dialog("get_user");
+    modules.main_salon(nullptr);
+    EXPECT_TRUE(ws.db.has_second());
+}
+
+TEST_F(ModulesTest, AWindowDoesNotCloseItselfUnderADialogOfItsOwn)
+{
+    modules.main_rejestr(nullptr);
+    const Window rejestr = driver.window("rej_czas");
+    driver.expect_dialog("failure", [&](Window dialog) {
+        rejestr.fire_timers(100s);
+        EXPECT_TRUE(rejestr.is_open());
+        dialog.find<QPushButton>("bt_end")->click();
+    });
+    MalyForm failure(rejestr.find("bt_in")->window(), "failure", {});
+    QPushButton* end = button("bt_end", u"OK"_s);
+    on_click(end, [&] { failure.accept(); });
+    Column{end}.attach_to(&failure);
+    failure.run();
 }
 
 TEST_F(ModulesTest, OrderListsFollowOtherWorkstationsAndLeaveTheDeskAlone)

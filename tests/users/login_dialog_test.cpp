@@ -144,5 +144,16 @@ TEST_F(LoginDialog, TheCodePromptStaysUntilTheCodeIsRight)
     EXPECT_FALSE(tak_nie(nullptr, u"Obsługa wiersza polecenia"_s, {}));
 }
 
+TEST_F(LoginDialog, AUserWithoutANameIsToldWhyNothingOpens)
+{
+    add(Kody{.kod = u"X"_s, .pasword = u"kot"_s, .acc_mod = u"A"_s});
+    EXPECT_FALSE(log_in([](Window dialog) {
+        enter(dialog, "x");
+        enter(dialog, "kot");
+    }));
+    EXPECT_EQ(driver.last_title(), u"Nic z tego..."_s);
+    EXPECT_FALSE(ws.user->has(Right::administrator));
+}
+
 } // namespace
 } // namespace hrb

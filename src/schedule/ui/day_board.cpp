@@ -132,7 +132,6 @@ private:
             if (changes_.changed())
                 redraw();
         });
-        ws_.user.watch(this, [this] { setEnabled(!ws_.user->has_user.isEmpty()); });
     }
 
     BoardActions surface_actions()

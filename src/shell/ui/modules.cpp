@@ -8,12 +8,20 @@
 #include "shell/ui/cash_desk_window.h"
 #include "shell/ui/salon_window.h"
 #include "staff/ui/attendance_window.h"
+#include "users/login.h"
 #include "users/sign_in_log.h"
 #include "users/ui/login_dialog.h"
 #include "widgets/boxes.h"
 #include "widgets/wait_notice.h"
 
+#include <QApplication>
+
 namespace hrb {
+
+Modules::Modules(Workstation& ws) : ws_(ws)
+{
+    ws.user.watch(this, [this] { set_enabled(!ws_.user->has_user.isEmpty(), side_windows()); });
+}
 
 void Modules::main_salon(QWidget* parent)
 {
@@ -40,7 +48,8 @@ Salon* Modules::open_salon(QWidget* parent)
         reset_available_stock(ws_);
     }
     guarded(parent, [&] { provide_mark_length(ws_); });
-    return hrb_obj.open(ws_);
+    follow_closing(hrb_obj.open(ws_));
+    return hrb_obj.get();
 }
 
 void Modules::main_kasa(QWidget* parent)
@@ -60,7 +69,7 @@ void Modules::main_kasa(QWidget* parent)
         guarded(parent, [&] { ws_.save(ws_.cash_day, {.akt_day = today}); });
     }
     guarded(parent, [&] { tidy_voucher_kinds(ws_.db); });
-    kas_obj.open(ws_);
+    follow_closing(kas_obj.open(ws_));
 }
 
 void Modules::main_rejestr(QWidget* parent)
@@ -124,7 +133,7 @@ bool Modules::admits_user(QWidget* parent)
 void Modules::reopen_container()
 {
     // While no module was open, another workstation may have replaced the container by a repaired one.
-    if (!is_working())
+    if (!is_working() && !rjc_obj.get())
         open_dbc(ws_);
 }
 
@@ -132,6 +141,27 @@ void Modules::open_tables(QWidget* parent)
 {
     WaitNotice notice(parent, u"Inicjowanie systemu"_s);
     open_all(ws_, [&](const QString& text) { notice.set_text(text); });
+}
+
+void Modules::follow_closing(QDialog* module)
+{
+    on(module, &QDialog::finished, this, [this] {
+        if (is_working())
+            return;
+        for (QWidget* window : side_windows())
+            window->close();
+        sign_out(ws_);
+    });
+}
+
+QWidgetList Modules::side_windows() const
+{
+    QWidgetList windows = QApplication::topLevelWidgets();
+    windows.removeIf([this](const QWidget* window) {
+        const bool is_module = window == hrb_obj.get() || window == kas_obj.get() || window == rjc_obj.get();
+        return is_module || !dynamic_cast<const MalyForm*>(window) || !window->isVisible() || window->isModal();
+    });
+    return windows;
 }
 
 } // namespace hrb

@@ -10,9 +10,12 @@ class Salon;
 class Workstation;
 
 /// Opens the three working modules, each at most once. `parent` is the window over which the login is asked.
-class Modules {
+///
+/// The modeless windows opened from a module work on its user's rights and under its presence in the data folder.
+/// So they are disabled while nobody is signed in, and close with the last of the salon window and the cash desk.
+class Modules : public QObject {
 public:
-    explicit Modules(Workstation& ws) : ws_(ws) {}
+    explicit Modules(Workstation& ws);
 
     void main_salon(QWidget* parent);
     void main_kasa(QWidget* parent);
@@ -31,6 +34,8 @@ private:
     bool admits_user(QWidget* parent);
     void reopen_container();
     void open_tables(QWidget* parent);
+    void follow_closing(QDialog* module);
+    [[nodiscard]] QWidgetList side_windows() const;
 
     Workstation& ws_;
     SingleWindow<Salon> hrb_obj;

@@ -153,13 +153,17 @@ std::optional<User> identify_user(QWidget* parent, Workstation& ws)
 bool get_user(QWidget* parent, Workstation& ws)
 {
     const std::optional<User> user = identify_user(parent, ws);
-    if (!user) {
+    const bool is_nameless = user && user->name().isEmpty();
+    if (is_nameless)
+        warn(parent, u"Ten użytkownik nie ma imienia ani nazwiska. Administrator wpisze je w opcji „Kody dostępu”."_s,
+             u"Nic z tego..."_s);
+    if (!user || is_nameless) {
         sign_out(ws);
         return false;
     }
     for (const Failure& unreadable : sign_in(ws, *user))
         warn(parent, unreadable.detail());
-    return !user->name().isEmpty();
+    return true;
 }
 
 } // namespace hrb
