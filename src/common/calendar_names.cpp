@@ -1,5 +1,6 @@
 #include "common/calendar_names.h"
 
+#include "base/dates.h"
 #include "base/text.h"
 
 namespace hrb {
@@ -17,6 +18,11 @@ QString dzien(QDate date)
     static const QStringList names{u"poniedziałek"_s, u"wtorek"_s, u"środa"_s,    u"czwartek"_s,
                                    u"piątek"_s,       u"sobota"_s, u"niedziela"_s};
     return names.value(date.dayOfWeek() - 1);
+}
+
+QString date_with_weekday(QDate date)
+{
+    return dtoc(date) + u" - "_s + dzien(date);
 }
 
 QString dat8(QDate date)

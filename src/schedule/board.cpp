@@ -21,7 +21,7 @@ MinuteSpan opening_of(const SalonDay& salon, int earliest = schedule_opens, int 
         return earliest <= minute && minute <= latest ? minute : minutes_of(usual);
     };
     const int opens = hour_or(salon.hours.from, u"06:30");
-    return {opens, std::max(hour_or(salon.hours.to, u"21:30") - opens, 5)};
+    return {opens, std::max(hour_or(salon.hours.to, u"21:30") - opens, shortest_visit)};
 }
 
 /// Puts the shifts and bookings that meet `condition` into their lanes; those without a lane are passed over.

@@ -9,8 +9,6 @@ namespace hrb {
 
 namespace {
 
-constexpr int shortest_visit = 5;
-
 enum class Needs { live_booking, no_order };
 
 /// Reads the booking afresh and lets `change` alter it, and whatever goes with it, in one transaction.

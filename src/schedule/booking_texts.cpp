@@ -11,11 +11,6 @@ constexpr int minutes_for_second_line = 46;
 constexpr int minutes_for_third_line = 60;
 constexpr int minutes_for_marks = 90;
 
-QString hours_of(const Schedul& row)
-{
-    return row.godzina + u" - "_s + end_hour(row);
-}
-
 /// "10:00  ok.45 min.   (17", which each caller closes in its own way.
 QString hour_and_client(const Schedul& row, QStringView before_minutes)
 {
@@ -56,16 +51,6 @@ QString employee_line(Database& db, int pracownik)
     return u"Pracownik: "_s + (known ? join_filled({employee->imie, employee->nazwisko}, u"  ") : QString());
 }
 
-QStringList stamp_lines(Database& db, const Schedul& row)
-{
-    QStringList lines{stamp_line(u"Zarejestrowano"_s, row.time_rej, user_name(db, row.user_rej))};
-    if (is_set(row.time_pot))
-        lines << stamp_line(u"Potwierdzono"_s, row.time_pot, user_name(db, row.user_pot));
-    if (is_set(row.time_upd))
-        lines << stamp_line(u"Korygowano"_s, row.time_upd, user_name(db, row.user_upd));
-    return lines;
-}
-
 QString tip_of(const QStringList& lines)
 {
     // The history notes in the remarks end their lines with carriage returns.
@@ -78,7 +63,7 @@ BarCaption for_length(BarCaption caption, int minutes)
     if (minutes < minutes_for_second_line)
         caption.second.clear();
     if (minutes < minutes_for_third_line)
-        caption.third = caption.gist = QString();
+        caption.third.clear();
     if (minutes < minutes_for_marks)
         caption.marks.clear();
     return caption;
@@ -95,10 +80,8 @@ BarCaption bar_caption(const ShownBooking& booking, BoardView view)
         return {.first = row.godzina};
     if (view == BoardView::week) {
         const QString whole = u"%1-%2) %3"_s.arg(hour_and_client(row, u"ok."), client, services);
-        // A short visit has a single line, and the client's name must get into it.
-        const bool brief = row.czas < minutes_for_second_line;
         return {.third = join_filled({row.oznaczenie, whole}),
-                .gist = brief ? join_filled({row.godzina, client, services}, u"  ") : QString()};
+                .gist = join_filled({row.godzina, client, services}, u"  ")};
     }
     return for_length({.lead = client,
                        .first = u"  %1 %2) %1"_s.arg(services, hour_and_client(row, u"=")),
@@ -117,7 +100,8 @@ QString bar_tip(Database& db, const ShownBooking& booking, BoardView view)
     const QStringList lines = visit_lines(booking) << employee_line(db, row.pracownik);
     if (view == BoardView::month)
         return tip_of(lines);
-    return tip_of(QStringList{row.gabinet, dtoc(row.data)} + lines + QStringList{QString()} + stamp_lines(db, row));
+    const QStringList stamps = stamp_lines(row, [&](const QString& login) { return user_name(db, login); });
+    return tip_of(QStringList{row.gabinet, dtoc(row.data)} + lines + QStringList{QString()} + stamps);
 }
 
 BarCaption station_day_caption(const ShownBooking& booking)

@@ -12,7 +12,7 @@ struct BarCaption {
     QString first;  ///< the rest of that line
     QString second; ///< for more than 45 minutes
     QString third;  ///< from an hour on
-    QString gist;   ///< stands for the third line on a bar too narrow for it
+    QString gist;   ///< follows the lead on a bar too small for the lines above
     QString marks;  ///< from an hour and a half on
 };
 

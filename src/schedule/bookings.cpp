@@ -47,14 +47,30 @@ QString end_hour(const Schedul& booking)
     return hour_text(minutes_of(booking.godzina) + booking.czas);
 }
 
+QString hours_of(const Schedul& booking)
+{
+    return booking.godzina + u" - "_s + end_hour(booking);
+}
+
 std::vector<Schedul> bookings_on(Database& db, QDate day)
 {
     return db.all<Schedul>(by_tag(tags::schedul1, {"data = ?", day}));
 }
 
-QString stamp_line(const QString& caption, Moment moment, const QString& user)
+QStringList stamp_lines(const Schedul& booking, const std::function<QString(const QString& login)>& name_of,
+                        const std::function<bool(Moment)>& counts)
 {
-    return caption + u": "_s + join_filled({ttoc(moment), user}, u"  ");
+    const auto line = [&](const QString& caption, Moment moment, const QString& login) {
+        return caption + u": "_s + join_filled({ttoc(moment), name_of(login)}, u"  ");
+    };
+    QStringList lines{line(u"Zarejestrowano"_s, booking.time_rej, booking.user_rej)};
+    if (counts(booking.time_pot))
+        lines << line(u"Potwierdzono"_s, booking.time_pot, booking.user_pot);
+    if (counts(booking.time_upd))
+        lines << line(u"Korygowano"_s, booking.time_upd, booking.user_upd);
+    if (is_cancelled(booking))
+        lines << line(u"Skasowano"_s, booking.time_sks, booking.user_sks);
+    return lines;
 }
 
 bool move_booking(Workstation& ws, Recno booking, int pracownik)

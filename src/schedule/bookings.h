@@ -28,6 +28,8 @@ bool is_linked(const Schedul& booking);
 /// The schedule's day, in minutes from midnight. A booking may start at either end.
 inline constexpr int schedule_opens = 6 * 60;
 inline constexpr int schedule_closes = 22 * 60;
+/// In minutes. Nothing is corrected to less, or drawn as less.
+inline constexpr int shortest_visit = 5;
 
 /// 570 for "09:30". Made for stored hours, so it refuses nothing: what is not a digit counts as a zero. Check a typed
 /// hour with `minute_of_day`.
@@ -36,6 +38,8 @@ int minutes_of(QStringView hour);
 QString hour_text(int minutes);
 /// The clock time at which a booking ends.
 QString end_hour(const Schedul& booking);
+/// "09:30 - 10:15"
+QString hours_of(const Schedul& booking);
 
 /// A time picked for a new visit.
 struct VisitSlot {
@@ -50,8 +54,10 @@ struct VisitSlot {
 /// Every booking of a day, cancelled ones too, by hour and moment of registration.
 std::vector<Schedul> bookings_on(Database& db, QDate day);
 
-/// "Potwierdzono: 2024.03.14 10:00:00  Anna Zielińska". `user` can be empty.
-QString stamp_line(const QString& caption, Moment moment, const QString& user);
+/// "Potwierdzono: 2024.03.14 10:00:00  Anna Zielińska": a line for the registration, and one each for the last
+/// confirmation and the last correction whose moment `counts`, and for the cancellation.
+QStringList stamp_lines(const Schedul& booking, const std::function<QString(const QString& login)>& name_of,
+                        const std::function<bool(Moment)>& counts = is_set);
 
 /// Hands this one row to another station, whatever is booked there. False when the row is gone.
 bool move_booking(Workstation& ws, Recno booking, int pracownik);

@@ -8,27 +8,17 @@ namespace hrb {
 
 namespace {
 
-/// Looks each name up once.
+/// `look_up`, asked only once for each key.
 template <class Key>
-class Names {
-public:
-    Names(Database& db, std::function<QString(Database&, const Key&)> look_up) : db_(db), look_up_(std::move(look_up))
-    {
-    }
-
-    const QString& of(const Key& key)
-    {
-        const auto [name, is_new] = names_.try_emplace(key);
+auto remembering(Database& db, std::function<QString(Database&, const Key&)> look_up)
+{
+    return [&db, look_up, names = std::make_shared<std::map<Key, QString>>()](const Key& key) {
+        const auto [name, is_new] = names->try_emplace(key);
         if (is_new)
-            name->second = look_up_(db_, key);
+            name->second = look_up(db, key);
         return name->second;
-    }
-
-private:
-    Database& db_;
-    std::function<QString(Database&, const Key&)> look_up_;
-    std::map<Key, QString> names_;
-};
+    };
+}
 
 QStringList visit_lines(const Schedul& booking, const QString& employee)
 {
@@ -41,18 +31,6 @@ QStringList visit_lines(const Schedul& booking, const QString& employee)
             {},
             {},
             u"."_s};
-}
-
-QStringList stamp_lines(const Schedul& booking, Names<QString>& users)
-{
-    QStringList lines{stamp_line(u"Zarejestrowano"_s, booking.time_rej, users.of(booking.user_rej))};
-    if (!booking.time_pot.is_empty())
-        lines << stamp_line(u"Potwierdzono"_s, booking.time_pot, users.of(booking.user_pot));
-    if (!booking.time_upd.is_empty())
-        lines << stamp_line(u"Korygowano"_s, booking.time_upd, users.of(booking.user_upd));
-    if (is_cancelled(booking))
-        lines << stamp_line(u"Skasowano"_s, booking.time_sks, users.of(booking.user_sks));
-    return lines;
 }
 
 } // namespace
@@ -78,13 +56,14 @@ QString opis_stan(Database& db, int pracownik)
 
 QString bookings_history(Database& db, const std::vector<Schedul>& bookings)
 {
-    Names<int> employees(db, opis_stan);
-    Names<QString> users(db, user_name);
+    const auto employee = remembering<int>(db, opis_stan);
+    const auto user = remembering<QString>(db, user_name);
+    const auto is_filled = [](Moment moment) { return !moment.is_empty(); };
     QStringList lines;
     for (const Schedul& booking : bookings) {
         if (is_cancelled(booking))
             lines << u"S K A S O W A N O"_s;
-        lines << visit_lines(booking, employees.of(booking.pracownik)) << stamp_lines(booking, users)
+        lines << visit_lines(booking, employee(booking.pracownik)) << stamp_lines(booking, user, is_filled)
               << QString(150, u'-');
     }
     return lines.join(u'\n');

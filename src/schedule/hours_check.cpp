@@ -1,5 +1,7 @@
 #include "schedule/hours_check.h"
 
+#include "schedule/bookings.h"
+
 #include <QRegularExpression>
 
 namespace hrb {
@@ -7,7 +9,6 @@ namespace hrb {
 namespace {
 
 constexpr int hour_width = 5;
-constexpr int shortest_minutes = 5;
 const QString earliest = u"06:00"_s;
 const QString latest = u"22:00"_s;
 
@@ -34,8 +35,8 @@ Start mended(const Start& start)
 {
     const QString hour = std::max(as_hh_mm(start.godzina), earliest);
     if (hour > latest)
-        return {u"21:50"_s, shortest_minutes};
-    return {hour, start.czas < 0 ? shortest_minutes : start.czas};
+        return {u"21:50"_s, shortest_visit};
+    return {hour, start.czas < 0 ? shortest_visit : start.czas};
 }
 
 template <class Row>

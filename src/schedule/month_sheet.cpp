@@ -12,9 +12,9 @@ constexpr int cell_margin = 4;
 
 QString tip_line(const Schedul& booking)
 {
-    return u"-> %1, czas: %2, [%3] - %4 > %5"_s.arg(booking.godzina, QString::number(booking.czas),
-                                                    QString::number(booking.klient), booking.kln_opis.trimmed(),
-                                                    booking.opis.trimmed());
+    return u"-> %1 , czas: %2, [%3] - %4 > %5"_s.arg(booking.godzina, QString::number(booking.czas),
+                                                     QString::number(booking.klient), booking.kln_opis.trimmed(),
+                                                     booking.opis.trimmed());
 }
 
 } // namespace

@@ -4,7 +4,6 @@ namespace hrb {
 
 namespace {
 
-constexpr int shortest = 5;
 constexpr int usual_length = 30;
 
 MinuteSpan opening_of(const DayHours& hours)
@@ -35,7 +34,7 @@ StationDay read_station_day(Database& db, int pracownik, QDate day)
 QRect station_day_band(const QRect& column, MinuteSpan span)
 {
     return {column.left(), column.top() + std::clamp(span.start - schedule_opens, 0, station_day_height),
-            column.width(), std::clamp(span.length, shortest, station_day_height)};
+            column.width(), std::clamp(span.length, shortest_visit, station_day_height)};
 }
 
 std::vector<QRect> station_day_bars(const QRect& column, const Lane& lane, const Nudges& nudges)
@@ -53,7 +52,7 @@ std::vector<QRect> station_day_bars(const QRect& column, const Lane& lane, const
 }
 
 TimePick::TimePick(int minutes)
-    : asked_(minutes), span_{schedule_opens, minutes == 0 ? usual_length : std::max(minutes, shortest)}
+    : asked_(minutes), span_{schedule_opens, minutes == 0 ? usual_length : std::max(minutes, shortest_visit)}
 {
 }
 

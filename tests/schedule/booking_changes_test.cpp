@@ -189,7 +189,7 @@ TEST_F(BookingRules, TheMonthCountsVisitsAndListsTheLiveOnes)
     EXPECT_EQ(sheet.days.at(13).visits, 3);
     EXPECT_EQ(std::tuple(sheet.days.back().date, sheet.days.back().visits, sheet.days.back().off),
               std::tuple(QDate(2024, 4, 6), 1, true));
-    EXPECT_EQ(visits_tip(ws.db, today), u"-> 10:00, czas: 45, [7] -  > \n-> 10:00, czas: 45, [8] -  > "_s);
+    EXPECT_EQ(visits_tip(ws.db, today), u"-> 10:00 , czas: 45, [7] -  > \n-> 10:00 , czas: 45, [8] -  > "_s);
 }
 
 TEST(MonthLayoutTest, WeeksBeginOnSunday)

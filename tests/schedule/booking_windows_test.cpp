@@ -93,6 +93,16 @@ TEST_F(BookingWindows, AVisitIsBookedWithoutTheMouse)
     reserve([](Window form) { EXPECT_EQ(form.text("pole_kln_opis"), u"Kowalska Joanna"_s); });
 }
 
+TEST_F(BookingWindows, TheLengthButtonsStopAtWhatTheFieldHolds)
+{
+    reserve(
+        [](Window form) {
+            form.click("bt_c45");
+            EXPECT_EQ(form.text("pole_czas"), u"999"_s);
+        },
+        {.day = today, .minutes = 960});
+}
+
 TEST_F(BookingWindows, TheReservationAsksForWhatIsMissing)
 {
     ws.save(ws.rooms, [] {

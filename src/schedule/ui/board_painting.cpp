@@ -10,8 +10,8 @@ namespace hrb {
 
 namespace {
 
-constexpr QColor header_grey{224, 223, 227};
-constexpr QColor middle_grey{127, 127, 127};
+using board_colours::light_grey;
+using board_colours::middle_grey;
 
 QColor column_colour(BoardView view, const Lane& lane)
 {
@@ -78,13 +78,7 @@ private:
             (this->*paint_lane)(scene_.board.lanes[i], layout_.lanes[i]);
     }
 
-    [[nodiscard]] QFont font(int pixels, bool bold) const
-    {
-        QFont sized = font_;
-        sized.setPixelSize(pixels);
-        sized.setBold(bold);
-        return sized;
-    }
+    [[nodiscard]] QFont font(int pixels, bool bold) const { return sized_font(font_, pixels, bold); }
 
     /// Centred, in the largest type up to `pixels` that fits.
     void write_fitted(const QRect& room, const QString& text, QColor colour, int pixels, bool bold)
@@ -103,7 +97,7 @@ private:
         painter_.fillRect(place.column, column_colour(view_, lane));
         for (const QRect& shift : place.shifts)
             if (!shift.isEmpty())
-                paint_box(painter_, shift, colours::paper, board_colours::shift_edge);
+                paint_box(painter_, shift, board_colours::shift);
     }
 
     void paint_hours()
@@ -115,9 +109,9 @@ private:
             const bool landmark = minute == 9 * 60 || minute == 15 * 60 || minute == 21 * 60;
             if (full) {
                 painter_.fillRect(grid.left(), y - (landmark ? 1 : 0), grid.width(), landmark ? 2 : 1,
-                                  QColor(0, 0, 0, landmark ? 70 : 40));
+                                  QColor(0, 0, 0, landmark ? 60 : 32));
             } else {
-                painter_.setPen(QPen(QColor(0, 0, 0, 50), 1, Qt::DotLine));
+                painter_.setPen(QPen(QColor(0, 0, 0, 38), 1, Qt::DotLine));
                 painter_.drawLine(grid.left(), y, grid.right(), y);
             }
             painter_.setFont(font(full ? 12 : 10, full));
@@ -130,18 +124,19 @@ private:
     [[nodiscard]] QColor header_colour(const Lane& lane) const
     {
         if (view_ == BoardView::day)
-            return scene_.marked.contains(lane.station.pracownik) ? colours::green : header_grey;
+            return scene_.marked.contains(lane.station.pracownik) ? colours::green : light_grey;
         if (lane.day == scene_.today)
             return colours::green;
         const bool next_month = view_ == BoardView::month && lane.day.month() != scene_.board.lanes.front().day.month();
-        return next_month ? colours::yellow : header_grey;
+        return next_month ? colours::yellow : light_grey;
     }
 
     void paint_header(const Lane& lane, const LaneLayout& place)
     {
         const QColor fill = header_colour(lane);
         const QRect box = place.header.adjusted(0, 0, 0, -2);
-        paint_box(painter_, box, fill, fill == colours::green ? colours::success : colours::mixed(fill, Qt::black, 15));
+        const QColor edge = fill == colours::green ? colours::success : colours::mixed(fill, Qt::black, 8);
+        paint_box(painter_, box, {fill, edge, 1, 4});
         const QRect room = box.adjusted(2, 2, -2, -2);
         if (view_ == BoardView::day) {
             write_station_name(room, lane.station.name);
@@ -184,9 +179,9 @@ private:
     void paint_bookings(const Lane& lane, const LaneLayout& place)
     {
         // Three lines to the hour, as far as the type can follow.
-        const int line_height = std::clamp((layout_.y_of(60) - layout_.y_of(0) - 2) / 3, 11, 16);
+        const int line_height = std::clamp((layout_.y_of(60) - layout_.y_of(0) - 4) / 3, 11, 16);
         const int pixels = std::min(line_height - 1, std::clamp(place.column.width() / 7, 10, 13));
-        BarPainter bars(painter_, font(pixels, false), std::min(line_height, pixels + 3));
+        BarPainter bars(painter_, font_, pixels, std::min(line_height, pixels + 3));
         for (size_t i = 0; i < lane.bookings.size(); ++i)
             bars.paint(place.bookings[i], look_of(lane.bookings[i], view_), bar_caption(lane.bookings[i], view_));
         for (size_t i = 0; i < lane.bookings.size(); ++i)

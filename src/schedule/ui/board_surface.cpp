@@ -129,7 +129,7 @@ SpotTip BoardSurface::tip_at(QPoint point) const
     if (is_station(spot, Kind::column))
         return {place.column, {}, {u"Dwuklik: dzień stanowiska, nowa wizyta"_s, u"Prawy klik: 29 dni stanowiska"_s}};
     if (spot.kind == Kind::header)
-        return {place.header, dtoc(lane.day) + u" - "_s + dzien(lane.day)};
+        return {place.header, date_with_weekday(lane.day)};
     return {};
 }
 

@@ -14,14 +14,6 @@ namespace hrb {
 
 namespace {
 
-void warn_of(QWidget* parent, BookingChange refusal)
-{
-    const QString text = refusal == BookingChange::cancelled   ? u"Ten zapis został już usunięty z grafiku."_s
-                         : refusal == BookingChange::has_order ? u"Do tego zapisu otwarto już zlecenie."_s
-                                                               : u"Tego zapisu nie ma już w grafiku."_s;
-    warn(parent, text, u"Nic z tego..."_s);
-}
-
 class PokGraf1 : public MalyForm {
 public:
     PokGraf1(QWidget* parent, Workstation& ws, Schedul booking)
@@ -81,7 +73,7 @@ private:
     {
         Row marks;
         for (const QChar letter : mark_letters) {
-            QPushButton* mark = button(u"bt_"_s + letter.toLower(), letter);
+            QPushButton* mark = mark_button(letter);
             on_click(mark, [=, this] { change_mark(letter); });
             marks.add(mark);
         }

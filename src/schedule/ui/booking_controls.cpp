@@ -2,8 +2,24 @@
 
 #include "clients/client.h"
 #include "schedule/bookings.h"
+#include "widgets/boxes.h"
 
 namespace hrb {
+
+QPushButton* mark_button(QChar letter)
+{
+    QPushButton* mark = button(u"bt_"_s + letter.toLower(), u"&"_s + letter);
+    mark->setFixedWidth(30);
+    return mark;
+}
+
+void warn_of(QWidget* parent, BookingChange refusal)
+{
+    const QString text = refusal == BookingChange::cancelled   ? u"Ten zapis został już usunięty z grafiku."_s
+                         : refusal == BookingChange::has_order ? u"Do tego zapisu otwarto już zlecenie."_s
+                                                               : u"Tego zapisu nie ma już w grafiku."_s;
+    warn(parent, text, u"Nic z tego..."_s);
+}
 
 void tick_at_most_one(const QList<QCheckBox*>& boxes, const Action& changed)
 {

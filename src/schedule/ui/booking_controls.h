@@ -1,13 +1,20 @@
 #pragma once
 
-// The controls that the new reservation and the booking's card share.
+// What the dialogs about one booking share.
 
+#include "schedule/booking_changes.h"
 #include "widgets/controls.h"
 
 namespace hrb {
 
 /// The letters of `SCHEDUL.znak`.
 inline const QString mark_letters = u"ABC"_s;
+
+/// The letter is its hot key.
+QPushButton* mark_button(QChar letter);
+
+/// Tells the user why a change was not made.
+void warn_of(QWidget* parent, BookingChange refusal);
 
 /// Ticking one box clears the others; all may be clear. `changed` follows each click.
 void tick_at_most_one(const QList<QCheckBox*>& boxes, const Action& changed = {});

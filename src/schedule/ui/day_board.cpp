@@ -5,6 +5,7 @@
 #include "schedule/ui/board_surface.h"
 #include "schedule/ui/booking_card.h"
 #include "schedule/ui/day_strip.h"
+#include "schedule/ui/group_buttons.h"
 #include "schedule/ui/move_dialog.h"
 #include "schedule/ui/new_reservation.h"
 #include "schedule/ui/room_dialog.h"
@@ -33,11 +34,11 @@ bool has_stations(QWidget* parent, Workstation& ws, QDate day)
     return false;
 }
 
-Row legend_line(QColor fill, const QString& text)
+Row legend_line(const BarLook& look, const QString& text)
 {
-    QPixmap sample(18, 10);
+    QPixmap sample(20, 11);
     QPainter painter(&sample);
-    paint_box(painter, sample.rect(), fill, board_colours::shift_edge);
+    paint_bar(painter, sample.rect(), look);
     painter.end();
 
     QLabel* swatch = label({});
@@ -45,6 +46,20 @@ Row legend_line(QColor fill, const QString& text)
     QLabel* caption = hint_label({}, text);
     set_font(caption, 11, false);
     return Row{swatch, caption};
+}
+
+Row legend()
+{
+    const BarLook planned = BarLook::of({});
+    BarLook confirmed = planned;
+    confirmed.confirmed = true;
+    return Row{
+        Column{legend_line(planned, u"Planowane zlecenia"_s), legend_line(confirmed, u"Wizyta potwierdzona"_s)}.spacing(
+            0),
+        Column{legend_line({board_colours::shift}, u"Nominalny czas pracy"_s),
+               legend_line({{board_colours::opening, board_colours::shift.edge}}, u"Godziny otwarcia"_s)}
+            .spacing(0),
+    };
 }
 
 /// A row of columns.
@@ -91,23 +106,14 @@ private:
             control->setSizePolicy(steady);
         }
 
-        Row choice{u"Stanowiska"_s, Gap{2}, bg5};
-        for (int number = 1; QPushButton * &group : groups_) {
-            group = button(u"bg%1"_s.arg(number), QString::number(number));
-            choice.add(group);
-            ++number;
-        }
-        choice.add(command3);
-
-        const Column legend = Column{legend_line(QColor(status_rgb(0)), u"Planowane zlecenia"_s),
-                                     legend_line(colours::paper, u"Nominalny czas pracy"_s)}
-                                  .spacing(0);
-        lab_view->setFixedHeight(command3->sizeHint().height());
+        Row choice{u"Stanowiska"_s, Gap{2}, bg5, groups_.row(), command3};
+        Row{lab_view, stretch, hint_label({}, u"Esc - powrót do grafiku dnia"_s)}.attach_to(view_line_, 0);
+        view_line_->setFixedHeight(command3->sizeHint().height());
         Column{
-            Row{lab_day, stretch, choice.spacing(3), Gap{}, lab_use, Gap{}, legend, stretch, bt_dodaj, bt_lista,
+            Row{lab_day, stretch, choice.spacing(3), Gap{}, lab_use, Gap{}, legend(), stretch, bt_dodaj, bt_lista,
                 command1},
             strip_,
-            lab_view,
+            view_line_,
             Grow{baza},
         }
             .spacing(5)
@@ -118,10 +124,8 @@ private:
     {
         on_click(lab_day, [this] { go_to(ws_.clock.today()); });
         on_right_click(lab_day, u"godziny otwarcia salonu"_s, [this] { get_all_day(); });
-        for (size_t i = 0; i < groups_.size(); ++i)
-            on_click(groups_[i], [this, i] { choose({.group_list = ws_.schedule.grf_l[i]}, groups_[i]); });
-        on_click(bg5, [this] { choose({}); });
-        on_click(command3, [this] { choose({.employees = baza->scene().marked}); });
+        on_click(bg5, [this] { choose_without_group({}); });
+        on_click(command3, [this] { choose_without_group({.employees = baza->scene().marked}); });
         on_click(bt_dodaj, [this] { add_visit({.day = day_}, shown_); });
         on_click(bt_lista, [this] { lista_wizyt(this, ws_, day_, shown_); });
         on_click(command1, [this] { reject(); });
@@ -153,7 +157,7 @@ private:
             .choose_room =
                 [this](int pracownik) {
                     gab_naz(this, ws_, day_, pracownik);
-                    choose({});
+                    choose_without_group({});
                 },
             .show_day = [this](QDate day) { pick_day(day); },
         };
@@ -170,21 +174,21 @@ private:
     {
         if (!has_stations(this, ws_, day))
             return;
-        set_choice({}, nullptr);
+        groups_.clear_choice();
+        choice_ = {};
         go_to(day);
     }
 
-    void choose(StationChoice choice, const QPushButton* group = nullptr)
+    void choose(StationChoice choice)
     {
-        set_choice(std::move(choice), group);
+        choice_ = std::move(choice);
         show_day();
     }
 
-    void set_choice(StationChoice choice, const QPushButton* chosen_group)
+    void choose_without_group(StationChoice choice)
     {
-        choice_ = std::move(choice);
-        for (QPushButton* group : groups_)
-            set_colour(group, group == chosen_group ? colours::green : QColor());
+        groups_.clear_choice();
+        choose(std::move(choice));
     }
 
     void add_visit(const VisitSlot& slot, const Stations& stations)
@@ -230,11 +234,8 @@ private:
             draw_station();
 
         set_visible(view_ == BoardView::day, {strip_, bt_dodaj, bt_lista, lab_use});
-        set_visible(view_ != BoardView::day, {lab_view});
-        for (size_t i = 0; i < groups_.size(); ++i) {
-            groups_[i]->setEnabled(!is_blank(ws_.schedule.grf_l[i]));
-            set_tip(groups_[i], ws_.schedule.grf_o[i]);
-        }
+        set_visible(view_ != BoardView::day, {view_line_});
+        groups_.refresh();
     }
 
     void draw_day()
@@ -246,7 +247,7 @@ private:
 
         setWindowTitle(u"Rezerwacje  -  %1 - %2"_s.arg(mies(day_.month())).arg(day_.year()));
         const QDate today = ws_.clock.today();
-        lab_day->setText(dtoc(day_) + u" - "_s + dzien(day_));
+        lab_day->setText(date_with_weekday(day_));
         set_text_colour(lab_day, day_ == today ? colours::text : day_ > today ? colours::muted : colours::danger);
 
         const DayLoad load = day_load(baza->scene().board);
@@ -265,8 +266,8 @@ private:
             u"od: %1 do: %2     %3"_s.arg(dtoc(days.front().day), dtoc(days.back().day), employee_name(employee));
         if (week)
             setWindowTitle(u"Rezerwacje  -  "_s + subject);
-        lab_view->setText(subject + u"     (Esc - powrót do grafiku dnia)"_s);
-        lab_day->setText(employee.nazwa.trimmed());
+        lab_view->setText(subject);
+        lab_day->setText(week ? QString() : employee.nazwa.trimmed());
         set_text_colour(lab_day, colours::text);
     }
 
@@ -280,15 +281,16 @@ private:
     QPointer<QWidget> pok_obj;
 
     QLabel* lab_day = with_tip(label("lab_day"), u"kliknij dwukrotnie żeby przejść do \"dziś\""_s);
-    QLabel* lab_view = label("lab_view");
+    QWidget* view_line_ = new QWidget; ///< stands in for the day buttons in a station's views
+    QLabel* lab_view = heading("lab_view");
     QLabel* lab_use = with_tip(bold(label("lab_use"), 16), u"nominalne i planowane obciążenie wszystkich stanowisk"_s);
-    std::array<QPushButton*, 4> groups_{};
+    GroupButtons groups_{ws_, [this](const QString& list) { choose({.group_list = list}); }};
     QPushButton* bg5 = with_tip(button("bg5", {}), u"wszystkie dostępne stanowiska"_s);
     QPushButton* command3 =
         with_tip(button("Command3", u"+"_s), u"tylko stanowiska zaznaczone kliknięciem w nagłówek"_s);
-    QPushButton* bt_dodaj = primary_button("bt_dodaj", u"Dodaj wizyte"_s);
-    QPushButton* bt_lista = button("bt_lista", u"Lista wizyt"_s);
-    QPushButton* command1 = button("Command1", u"Koniec"_s);
+    QPushButton* bt_dodaj = primary_button("bt_dodaj", u"&Dodaj wizyte"_s);
+    QPushButton* bt_lista = button("bt_lista", u"Lista &wizyt"_s);
+    QPushButton* command1 = button("Command1", u"&Koniec"_s);
     DayStrip* strip_ = new DayStrip([this](QDate day) { pick_day(day); }, [this](QDate day) { go_to(day); });
     BoardSurface* baza = new BoardSurface(ws_, surface_actions());
 };

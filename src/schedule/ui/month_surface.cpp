@@ -2,6 +2,7 @@
 
 #include "common/calendar_names.h"
 #include "data/workstation.h"
+#include "schedule/ui/bar_painter.h"
 #include "widgets/colours.h"
 
 #include <QPainter>
@@ -10,25 +11,19 @@ namespace hrb {
 
 namespace {
 
-constexpr QColor current_month_ground{224, 223, 227};
 constexpr int cell_radius = 6;
 
 void write(QPainter& painter, const QRect& room, Qt::Alignment align, const QString& text, int pixels, QColor colour,
            bool bold = false)
 {
-    QFont font = painter.font();
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    painter.setFont(font);
+    painter.setFont(sized_font(painter.font(), pixels, bold));
     painter.setPen(colour);
     painter.drawText(room, static_cast<int>(align), text);
 }
 
-void paint_card(QPainter& painter, const QRect& rect, QColor fill, const QPen& edge)
+void paint_card(QPainter& painter, const QRect& rect, QColor fill, QColor edge, int edge_width = 1)
 {
-    painter.setPen(edge);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), cell_radius, cell_radius);
+    paint_box(painter, rect, {fill, edge, edge_width, cell_radius});
 }
 
 void paint_cross(QPainter& painter, const QRect& cell)
@@ -36,6 +31,7 @@ void paint_cross(QPainter& painter, const QRect& cell)
     const int side = std::min(cell.height() / 2, cell.width() / 4);
     QRect cross(0, 0, side, side);
     cross.moveCenter(cell.center());
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(colours::text, 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(cross.topLeft(), cross.bottomRight());
     painter.drawLine(cross.topRight(), cross.bottomLeft());
@@ -68,9 +64,8 @@ void MonthSurface::paintEvent(QPaintEvent*)
     if (sheet_.days.empty())
         return;
 
-    painter.setRenderHint(QPainter::Antialiasing);
     const QColor ground =
-        Period::month_of(sheet_.first).contains(ws_.clock.today()) ? current_month_ground : colours::paper;
+        Period::month_of(sheet_.first).contains(ws_.clock.today()) ? board_colours::light_grey : colours::paper;
     paint_card(painter, rect(), ground, colours::rule);
 
     const MonthLayout layout = cells();
@@ -78,8 +73,9 @@ void MonthSurface::paintEvent(QPaintEvent*)
     for (int column = 0; column < MonthLayout::columns; ++column)
         write(painter, layout.header(column), Qt::AlignCenter, dzien(sheet_.first.addDays(column - blanks)), 16,
               colours::text);
+    const QColor blank = colours::mixed(ground, colours::outline, 25);
     for (int index = 0; index < blanks; ++index)
-        paint_card(painter, layout.cell(index), colours::mixed(ground, colours::outline, 25), Qt::NoPen);
+        paint_card(painter, layout.cell(index), blank, blank);
     for (const SheetDay& day : sheet_.days)
         paint_day(painter, layout.cell_of(day.date), day);
 }
@@ -88,7 +84,8 @@ void MonthSurface::paint_day(QPainter& painter, const QRect& cell, const SheetDa
 {
     const bool in_month = day.date.month() == sheet_.first.month();
     const QColor fill = day.date == ws_.clock.today() ? colours::green : in_month ? colours::paper : colours::window;
-    paint_card(painter, cell, fill, day.date == hovered_ ? QPen(colours::accent, 2) : QPen(colours::outline));
+    const bool hovered = day.date == hovered_;
+    paint_card(painter, cell, fill, hovered ? colours::accent : colours::outline, hovered ? 2 : 1);
 
     const QColor ink = day.date.dayOfWeek() == Qt::Sunday ? colours::danger : in_month ? colours::text : colours::muted;
     write(painter, cell.adjusted(9, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(day.date.day()),

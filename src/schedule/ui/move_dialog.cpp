@@ -1,8 +1,7 @@
 #include "schedule/ui/move_dialog.h"
 
 #include "schedule/booking_texts.h"
-#include "widgets/boxes.h"
-#include "widgets/controls.h"
+#include "schedule/ui/booking_controls.h"
 #include "widgets/layout.h"
 #include "widgets/maly_form.h"
 
@@ -40,7 +39,7 @@ private:
     void move_to(int pracownik)
     {
         if (!move_booking(ws_, booking_, pracownik))
-            warn(this, u"Tego zapisu nie ma już w grafiku."_s, u"Nic z tego..."_s);
+            warn_of(this, BookingChange::gone);
         accept();
     }
 

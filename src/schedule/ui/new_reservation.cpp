@@ -15,6 +15,9 @@ namespace hrb {
 
 namespace {
 
+/// The most that the three digits of the length hold.
+constexpr int longest_length = 999;
+
 /// A client often books several visits in a row, so the next reservation starts with her.
 struct LastBookedClient {
     int glob_gr_kod = 0;
@@ -88,7 +91,7 @@ private:
                                             [=, this] { pole_czas->set_value(hours * 60); });
         for (const int minutes : {15, 30, 45})
             length_buttons_ << mouse_button(button(u"bt_c%1"_s.arg(minutes), u"+ :%1"_s.arg(minutes)),
-                                            [=, this] { pole_czas->set_value(pole_czas->int_value() + minutes); });
+                                            [=, this] { set_length(pole_czas->int_value() + minutes); });
         return Group{
             u"Czas:"_s,
             Column{Row{pole_czas, u"min"_s, stretch}, Cells::wrapped(length_buttons_, 4).spacing(3)}.spacing(3)};
@@ -110,7 +113,7 @@ private:
     {
         Row marks;
         for (const QChar letter : mark_letters) {
-            QPushButton* mark = button(u"bt_"_s + letter.toLower(), letter);
+            QPushButton* mark = mark_button(letter);
             marks.add(mouse_button(mark, [=, this] {
                 if (!marks_.erase(letter))
                     marks_.insert(letter);
@@ -175,10 +178,12 @@ private:
     void show_slot(const VisitSlot& slot)
     {
         day_ = slot.day;
-        lab_data->setText(dtoc(day_) + u" - "_s + dzien(day_));
+        lab_data->setText(date_with_weekday(day_));
         pole_godzina->set_value(slot.godzina);
         pole_czas->set_value(slot.minutes);
     }
+
+    void set_length(int minutes) { pole_czas->set_value(std::min(minutes, longest_length)); }
 
     void open_station_day(int pracownik)
     {
@@ -207,7 +212,7 @@ private:
         int minutes = 0;
         for (const ServiceSlot& each : services_)
             minutes += each.minutes;
-        pole_czas->set_value(minutes);
+        set_length(minutes);
         set_editable(minutes == 0, {pole_czas});
         set_enabled(minutes == 0, length_buttons_);
         bt_zap->setFocus();
@@ -282,7 +287,7 @@ private:
     QCheckBox* ch_p5 = check_box("ch_p5", u"&5 min"_s);
     QCheckBox* ch_p10 = check_box("ch_p10", u"&10 min"_s);
     VipBoxes vip_{u"@"_s};
-    QPushButton* bt_zap = primary_button("bt_zap", u"Za&pisz wizytę"_s);
+    QPushButton* bt_zap = primary_button("bt_zap", u"Zap&isz wizytę"_s);
     QPushButton* bt_end = button("bt_end", u"Rezygnacja"_s);
 };
 

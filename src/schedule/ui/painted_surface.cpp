@@ -25,6 +25,7 @@ bool PaintedSurface::event(QEvent* event)
 
 void PaintedSurface::show_tip(const QHelpEvent& event)
 {
+    constexpr auto reading_time = 1h; // a day's visits must not vanish while they are being read
     const SpotTip tip = tip_at(event.pos());
     const auto paragraph = [](const QString& text, QColor colour) {
         return text.isEmpty()
@@ -33,7 +34,7 @@ void PaintedSurface::show_tip(const QHelpEvent& event)
     };
     QToolTip::showText(event.globalPos(),
                        paragraph(tip.text, colours::text) + paragraph(tip.hints.join(u'\n'), colours::muted), this,
-                       tip.area);
+                       tip.area, std::chrono::milliseconds(reading_time).count());
 }
 
 void PaintedSurface::mousePressEvent(QMouseEvent* event)

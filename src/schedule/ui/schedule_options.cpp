@@ -59,8 +59,8 @@ public:
             },
             Row{u"Godziny pracy"_s, grf_od, u"do:"_s, grf_do, stretch},
             Group{{},
-                  Row{okres_.row(u"Eksport danych grafika za okres:"_s, u"do:"_s), u"do katalogu:"_s, Grow{pole_folder},
-                      hint_label("lab_xls", u"(format XLS)"_s), bt_wyslij}},
+                  Row{okres_.row(u"Eksport danych grafika za okres:"_s, u"do:"_s), u"do katalogu:"_s, pole_folder,
+                      hint_label("lab_xls", u"(format XLS)"_s), stretch, bt_wyslij}},
             Row{stretch, bt_zapisz, bt_end},
         }
             .spacing(8)
@@ -121,12 +121,13 @@ private:
 
     void export_period()
     {
-        const std::optional<Period> period = okres_.checked();
-        if (!period)
+        // Only a missing date is refused; a period that ends before it begins just holds no booking.
+        const Period period{okres_.from->value(), okres_.to->value()};
+        if (!(period.from.isValid() && period.to.isValid()) && !okres_.checked())
             return;
         const std::optional<QString> file = [&] {
             const WaitNotice notice(this, u"Eksport danych grafika - czekaj..."_s);
-            return export_bookings(ws_.db, *period, pole_folder->value());
+            return export_bookings(ws_.db, period, pole_folder->value());
         }();
         if (!file) {
             warn(this, u"Są problemy z wygenerowaniem pliku do podanej przez Ciebie lokalizacji..."_s, u"Nic z tego"_s);

@@ -17,14 +17,13 @@ std::vector<ReportColumn> booking_columns()
 
 ReportTable::Cells booking_cells(const Schedul& booking)
 {
-    return {
-        booking.godzina + u" - "_s + end_hour(booking), booking.czas, booking.kln_opis, booking.opis, booking.gabinet,
-        is_confirmed(booking) ? u"tak"_s : QString()};
+    return {hours_of(booking), booking.czas,    booking.kln_opis,
+            booking.opis,      booking.gabinet, is_confirmed(booking) ? u"tak"_s : QString()};
 }
 
 Report schedule_report(const QString& name, QDate day, ReportTable table)
 {
-    return Report(name, u"Grafik wizyt"_s).subtitle(dtoc(day) + u" - "_s + dzien(day)).table(std::move(table));
+    return Report(name, u"Grafik wizyt"_s).subtitle(date_with_weekday(day)).table(std::move(table));
 }
 
 } // namespace

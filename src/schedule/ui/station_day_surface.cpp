@@ -22,7 +22,7 @@ BarLook look_of(const ShownBooking& booking)
 {
     BarLook look = BarLook::of(booking);
     if (is_linked(booking.row)) {
-        look.edge = {127, 127, 127};
+        look.edge = board_colours::middle_grey;
         look.edge_width = 4;
     }
     return look;
@@ -168,11 +168,10 @@ void StationDaySurface::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), colours::window);
     painter.fillRect(day, colours::read_only);
     painter.fillRect(station_day_band(day, day_.opening) & day, board_colours::opening);
-    paint_box(painter, station_day_band(day.adjusted(14, 0, -6, 0), day_.shift) & day, colours::paper,
-              board_colours::shift_edge);
+    paint_box(painter, station_day_band(day.adjusted(14, 0, -6, 0), day_.shift) & day, board_colours::shift);
     paint_ruler(painter);
 
-    BarPainter bar_painter(painter, font(), 16);
+    BarPainter bar_painter(painter, font(), 13, 16);
     for (size_t i = 0; const QRect& bar : bars()) {
         const ShownBooking& booking = day_.lane.bookings[i++];
         bar_painter.paint(bar, look_of(booking), station_day_caption(booking));
@@ -187,10 +186,7 @@ void StationDaySurface::paintEvent(QPaintEvent*)
         painter.fillRect(reach, shade);
         painter.fillRect(reach.left(), reach.top(), reach.width(), 1, colours::accent);
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colours::accent);
-    painter.drawRoundedRect(pointer, 6, 6);
+    paint_box(painter, pointer, {colours::accent, colours::accent, 1, 6});
 }
 
 void StationDaySurface::paint_ruler(QPainter& painter) const
@@ -206,14 +202,11 @@ void StationDaySurface::paint_ruler(QPainter& painter) const
         if (minute % 15 != 0 || minute < schedule_opens + 30)
             continue;
 
-        QFont type = font();
-        type.setPixelSize(full ? 13 : 10);
-        type.setBold(minute == 12 * 60 || minute == 15 * 60 || minute == 18 * 60);
-        painter.setFont(type);
+        const bool landmark = minute == 12 * 60 || minute == 15 * 60 || minute == 18 * 60;
+        painter.setFont(sized_font(font(), full ? 13 : 10, landmark));
         painter.setPen(full ? colours::text : colours::muted);
         painter.drawText(QRect(0, y - 8, day.left() - 24, 16), Qt::AlignRight | Qt::AlignVCenter, hour_text(minute));
     }
-    painter.setFont(font());
 }
 
 } // namespace hrb

@@ -28,7 +28,7 @@ public:
         scroll_->setFrameShape(QFrame::NoFrame);
         Column{
             Row{heading("lab_stan", Employees(ws.db).short_name(asked.pracownik)), Gap{},
-                label("lab_dzien", dtoc(asked.day) + u" - "_s + dzien(asked.day)), stretch, command1},
+                label("lab_dzien", date_with_weekday(asked.day)), stretch, command1},
             hint_label(
                 "lab_info",
                 u"Kółko myszy: długość wizyty.   Prawy klik: co 10 minut lub co minutę.   Dwuklik: zatwierdź."_s),

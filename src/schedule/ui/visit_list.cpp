@@ -3,6 +3,7 @@
 #include "data/workstation.h"
 #include "printing/print_report.h"
 #include "schedule/day_visits.h"
+#include "schedule/ui/group_buttons.h"
 #include "schedule/ui/schedule_prints.h"
 #include "widgets/controls.h"
 #include "widgets/grid.h"
@@ -28,7 +29,7 @@ public:
         grid->set_empty_text(u"Brak wizyt"_s);
 
         Column{
-            Row{station_row(stations), stretch, group_row()},
+            Row{station_row(stations), stretch, u"Grupy"_s, groups_.row(), bg5},
             Grow{grid, 3},
             Grow{pole_info, 2},
             Row{u"Kolejność wydruku:"_s, opc_typ, Gap{}, bt_druk, stretch, bt_end},
@@ -36,6 +37,10 @@ public:
             .attach_to(this);
         resize(1100, 680);
 
+        on_click(bg5, [this] {
+            groups_.clear_choice();
+            choose_group({});
+        });
         on_click(bt_druk, [this] { print(); });
         on_click(bt_end, [this] { reject(); });
         show_list();
@@ -63,25 +68,8 @@ private:
         return row.spacing(2);
     }
 
-    Row group_row()
+    void choose_group(const QString& list)
     {
-        Row row{u"Grupy"_s, Gap{4}};
-        for (size_t i = 0; i < ws_.schedule.grf_l.size(); ++i) {
-            QPushButton* made = button(u"bg%1"_s.arg(i + 1), QString::number(i + 1));
-            made->setEnabled(!is_blank(ws_.schedule.grf_l[i]));
-            on_click(made, [=, this] { choose_group(made, ws_.schedule.grf_l[i]); });
-            groups_ << made;
-            row.add(with_tip(made, ws_.schedule.grf_o[i]));
-        }
-        on_click(bg5, [this] { choose_group(nullptr, {}); });
-        row.add(bg5);
-        return row.spacing(2);
-    }
-
-    void choose_group(const QPushButton* chosen, const QString& list)
-    {
-        for (QPushButton* group : groups_)
-            set_colour(group, group == chosen ? colours::green : QColor());
         selected_ = all_stations();
         std::erase_if(selected_, [&](int pracownik) { return !is_in_group(list, pracownik); });
         show_list();
@@ -123,7 +111,7 @@ private:
     std::set<int> selected_;
 
     std::map<int, QPushButton*> stations_;
-    QList<QPushButton*> groups_;
+    GroupButtons groups_{ws_, [this](const QString& list) { choose_group(list); }};
     QPushButton* bg5 = with_tip(button("bg5", u"Wszystkie stanowiska"_s), u"wszystkie dostępne stanowiska"_s);
     ListGrid<Schedul>* grid = new ListGrid<Schedul>("Grid1");
     Memo* pole_info = read_only(memo("pole_info", 8));

@@ -41,7 +41,7 @@ public:
           panel_(proposed_run(dt), is_sunday(dt) ? DayHours{u"00:00"_s, u"00:00"_s} : proposed_hours(ws.db, owner, dt))
     {
         Column{
-            heading("lab_day", dtoc(dt) + u" - "_s + dzien(dt)),
+            heading("lab_day", date_with_weekday(dt)),
             opc_typ,
             panel_.layout(),
             Row{stretch, command2, bt_end},
