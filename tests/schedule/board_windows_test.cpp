@@ -261,6 +261,13 @@ TEST_F(BoardWindowsTest, TheExportReportsSuccessOnlyForAWrittenFile)
     const QByteArray workbook = read_file(file);
     EXPECT_TRUE(workbook.contains("gabinet") && workbook.contains("Nowak Ewa") && workbook.contains("Odwo"));
     EXPECT_FALSE(workbook.contains("Za p"));
+
+    driver.expect_dialog("opc_graf", [&](Window options) {
+        options.fill("data_do", "2023.12.31");
+        options.click("Wyślij dane");
+    });
+    opc_graf(nullptr, ws);
+    EXPECT_FALSE(read_file(path_in(uR"(c:\raporty)"_s, u"SC_20240101_20231231.xls"_s)).contains("Nowak"));
 }
 
 } // namespace

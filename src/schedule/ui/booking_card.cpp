@@ -249,7 +249,7 @@ private:
     Memo* pole_zakres = read_only(memo("pole_zakres", 3, 250));
     Memo* pole_uwagi = read_only(memo("pole_uwagi", 6));
     QPushButton* bt_kor = button("bt_kor", u"S&koryguj"_s);
-    QPushButton* bt_zap = button("bt_zap", u"Zap&isz"_s);
+    QPushButton* bt_zap = button("bt_zap", u"Zapi&sz"_s);
 
     QLabel* lab_typ = bold(label("lab_typ"), 18);
     QLabel* lab_znak = bold(label("lab_znak"), 16);

@@ -287,7 +287,7 @@ private:
     QCheckBox* ch_p5 = check_box("ch_p5", u"&5 min"_s);
     QCheckBox* ch_p10 = check_box("ch_p10", u"&10 min"_s);
     VipBoxes vip_{u"@"_s};
-    QPushButton* bt_zap = primary_button("bt_zap", u"Zap&isz wizytę"_s);
+    QPushButton* bt_zap = primary_button("bt_zap", u"Zapi&sz wizytę"_s);
     QPushButton* bt_end = button("bt_end", u"Rezygnacja"_s);
 };
 
