@@ -73,22 +73,21 @@ std::vector<RapW> sales_with_cost(Workstation& ws, Period period)
     const int rate = ws.vat().glob_vat_a;
 
     std::map<std::tuple<QDate, QString, int, QString, QDate, int>, RapW> rows;
-    const Sql select{"SELECT recno, data, rodzaj, nabywca, nazwa_1, nazwa_2, faktura, rok, opis, zlecenie, z_dnia, "
+    const Sql select{"SELECT recno, data, rodzaj, nabywca, faktura, rok, opis, zlecenie, z_dnia, "
                      "zaplacono, netto_24 + netto_23 + netto_22 + netto_9 + netto_8 + netto_7 + netto_4 + netto_3 + "
                      "netto_0 + netto_zw + netto_np FROM"};
     ws.db.query(select + documents, [&](const Record& record) {
         const RapW read{.data = record.date(1),
                         .rodzaj = record.text(2),
                         .kontrahent = record.integer(3),
-                        .nazwa = join_filled({record.text(4), record.text(5)}),
-                        .dokument = strzero(record.integer(6), 5) + u'/' + strzero(record.integer(7), 2) + u'/' +
-                                    record.text(8),
-                        .zlecenie = record.integer(9)};
+                        .dokument = strzero(record.integer(4), 5) + u'/' + strzero(record.integer(5), 2) + u'/' +
+                                    record.text(6),
+                        .zlecenie = record.integer(7)};
         const auto key =
-            std::tuple(read.data, read.rodzaj, read.kontrahent, read.dokument, record.date(10), read.zlecenie);
+            std::tuple(read.data, read.rodzaj, read.kontrahent, read.dokument, record.date(8), read.zlecenie);
         RapW& row = rows.try_emplace(key, read).first->second;
-        row.zaplacono += record.decimal(11, &Faktury::zaplacono);
-        row.wartosc += record.decimal(12, &Faktury::netto_23);
+        row.zaplacono += record.decimal(9, &Faktury::zaplacono);
+        row.wartosc += record.decimal(10, &Faktury::netto_23);
         add_order(row, services.of(record.number(0)), items.of(record.number(0)), rate);
     });
     return in_key_order(std::move(rows));

@@ -11,7 +11,6 @@ struct RapW {
     QDate data;
     QString rodzaj;
     int kontrahent = 0;
-    QString nazwa; ///< the buyer, as the document names her
     QString dokument;
     int zlecenie = 0;
     Decimal uslugi;

@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <ranges>
+
 namespace hrb {
 
 namespace {
@@ -165,17 +167,20 @@ std::vector<TurnoverLine> turnover_lines(Workstation& ws, Period period, const T
 
 std::vector<const TurnoverLine*> by_employee(const std::vector<TurnoverLine>& lines)
 {
-    std::vector<const TurnoverLine*> sorted;
-    sorted.reserve(lines.size());
+    // The keys are copied out because a year's lines are too large to be compared where they lie.
+    std::vector<std::pair<decltype(order_key({})), const TurnoverLine*>> keyed;
+    keyed.reserve(lines.size());
     for (const TurnoverLine& line : lines)
-        sorted.push_back(&line);
-    std::ranges::stable_sort(sorted, {}, [](const TurnoverLine* line) { return order_key(*line); });
-    return sorted;
+        keyed.emplace_back(order_key(line), &line);
+    std::ranges::sort(keyed);
+    const auto sorted = keyed | std::views::values;
+    return {sorted.begin(), sorted.end()};
 }
 
 std::vector<AnalObr> order_totals(const std::vector<TurnoverLine>& lines)
 {
     std::vector<AnalObr> totals;
+    totals.reserve(lines.size());
     for (const TurnoverLine* line : by_employee(lines)) {
         if (totals.empty() || order_key(totals.back()) != order_key(*line)) {
             const bool same_employee = !totals.empty() && totals.back().pracownik == line->pracownik;

@@ -195,7 +195,8 @@ TEST_F(SalesReports, TheBestSellersWindowRefusesWrongChoicesAndPrintsTheRest)
         window.choose("opc_typ", 1);
         window.fill("p_pro", "inna");
         window.click("Drukuj");
-        expect_lines(printed(), {"Linia: „INNA”", "Analiza obejmuje: 0,0% obrotu wynoszącego: 0,00 szt"});
+        expect_lines(printed(),
+                     {"Linia: „INNA????????????????”", "Analiza obejmuje: 0,0% obrotu wynoszącego: 0,00 szt"});
     });
     wyr_chod(nullptr, ws);
 }
@@ -220,7 +221,9 @@ TEST_F(SalesReports, TheMarginCountsOnlyGoodsThatStayedSold)
                                  "Razem | 5 | 65,00 | 50,00 | 15,00 | 23,08"});
         EXPECT_THAT(printer.text().toStdString(), Not(HasSubstr("00000006")));
 
-        window.fill("p_pro", "kolor");
+        window.press("p_pro", Qt::Key_Home);
+        window.type("kol");
+        EXPECT_EQ(window.text("p_pro"), u"KOL?????????????????"_s);
         window.click("Drukuj");
         expect_lines(printed(), {"Razem | 3 | 45,00 | 30,00 | 15,00 | 33,33"});
         window.fill("pole_mag", "0");

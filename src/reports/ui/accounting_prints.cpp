@@ -104,11 +104,10 @@ QString choices_text(const MovementsRequest& request)
 Report rap_wyn(const std::vector<RapW>& sales, Period period, bool full_rap)
 {
     const Listing<RapW> listing{
-        .naming = {Column::code(u"Dokument"_s), Column::code(u"Zlecenie"_s, ReportAlign::right),
-                   Column::text(u"Nabywca"_s)},
+        .naming = {Column::text(u"Dokument"_s), Column::code(u"Zlecenie"_s, ReportAlign::right),
+                   Column::code(u"Nabywca"_s, ReportAlign::right)},
         .names_of = [](const RapW& sale) -> Cells {
-            return {sale.rodzaj + u' ' + sale.dokument, unless_zero(sale.zlecenie),
-                    join_filled({QString::number(sale.kontrahent), sale.nazwa})};
+            return {sale.rodzaj + u' ' + sale.dokument, unless_zero(sale.zlecenie), unless_zero(sale.kontrahent)};
         },
         .amounts = {u"Usługi netto"_s, u"Towary netto"_s, u"Koszt towarów"_s, u"Koszt materiałów"_s, u"Wartość netto"_s,
                     u"Zapłacono"_s},

@@ -3,6 +3,7 @@
 #include "printing/print_report.h"
 #include "reports/ui/accounting_prints.h"
 #include "reports/ui/figures.h"
+#include "widgets/boxes.h"
 #include "widgets/maly_form.h"
 #include "widgets/period_fields.h"
 
@@ -33,7 +34,7 @@ private:
 
 Wyniki::Wyniki(QWidget* parent, Workstation& ws) : MalyForm(parent, "wyniki", u"Raporty"_s), ws_(ws)
 {
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
     pole_mag->set_value(all_warehouses);
     const Column movements{
         hint_label("lab_okres", u"w okresie podanym wyżej"_s),
@@ -56,6 +57,8 @@ Wyniki::Wyniki(QWidget* parent, Workstation& ws) : MalyForm(parent, "wyniki", u"
 
 void Wyniki::print_sales()
 {
+    if (!ws_.db.is_open())
+        return warn(this, u"Brak dostępu do tabeli faktur, spróbuj za chwilę..."_s, u"Nic z tego..."_s, 4);
     const auto period = okres.checked();
     if (!period)
         return;

@@ -30,8 +30,8 @@ Report kat_tow(Workstation& ws, const QString& flt)
     table.total({count_text(items.size())});
     return Report(u"kat_tow"_s, u"Katalog towarów i materiałów"_s)
         .subtitle(flt == any_text ? QString() : u"Oznaczenie: "_s + flt)
-        .subtitle(u"Rodzaj: T - towar handlowy, M - materiał, P - pozostałe"_s)
-        .table(std::move(table));
+        .table(std::move(table))
+        .paragraph(u"Rodzaj: T - towar handlowy, M - materiał, P - pozostałe"_s, TextStyle::small_print);
 }
 
 Report kat_usl(Workstation& ws)

@@ -50,7 +50,7 @@ void day_columns(ListGrid<RapDay>& grid)
     grid.column(u"Usługi"_s, &RapDay::wart_su);
     grid.column(discount_up_to, &RapDay::wart_sur1);
     grid.column(discount_above, &RapDay::wart_sur2);
-    grid.column(u"Towary"_s, &RapDay::wart_st);
+    grid.column(u"Towary i materiały"_s, &RapDay::wart_st);
     grid.column(u"Rabat na towary"_s, &RapDay::wart_str1);
     grid.set_empty_text(u"Tego dnia nie zamknięto żadnego zlecenia"_s);
     grid.set_height_in_rows(20);

@@ -3,6 +3,7 @@
 #include "data/workstation.h"
 #include "printing/print_report.h"
 #include "reports/ui/figures.h"
+#include "reports/ui/mask_field.h"
 #include "reports/ui/offer_prints.h"
 #include "widgets/boxes.h"
 #include "widgets/maly_form.h"
@@ -11,13 +12,6 @@
 namespace hrb {
 
 namespace {
-
-TextField* mask_field(QAnyStringView name)
-{
-    TextField* field = text_field(name, mask_length, {.upper = true});
-    field->set_value(any_text);
-    return field;
-}
 
 /// The period, the kind and the masks, which both analyses ask for.
 class OfferForm : public MalyForm {
@@ -36,7 +30,7 @@ protected:
         lab_p->setText(maker_caption(kind()));
         const Column filters{
             Form{{u"Nazwa"_s, p_naz}, {u"Oznaczenie"_s, p_ozn}, {lab_p, p_pro}},
-            hint_label("lab_maska", u"Znak ? zastępuje dowolny znak; tekst bez ? musi pasować w całości."_s),
+            hint_label("lab_maska", u"Znak ? zastępuje dowolny znak."_s),
         };
         Column{
             okres.row(u"W okresie od:"_s, u"do:"_s), opc_rodzaj, own_choices, Group{u"Dodatkowe filtry"_s, filters},
@@ -68,10 +62,10 @@ private:
     }
 
     PeriodFields okres{"pole_data1", "pole_data2", {Period::year_of(ws_.clock.today()).from, ws_.clock.today()}};
-    TextField* p_naz = mask_field("p_naz");
-    TextField* p_ozn = mask_field("p_ozn");
+    TextField* p_naz = mask_field("p_naz", {.upper = true});
+    TextField* p_ozn = mask_field("p_ozn", {.upper = true});
     QLabel* lab_p = label("lab_p");
-    TextField* p_pro = mask_field("p_pro");
+    TextField* p_pro = mask_field("p_pro", {.upper = true});
     QPushButton* Command2 = primary_button("Command2", u"Drukuj"_s);
     QPushButton* Command1 = button("Command1", u"Rezygnacja"_s);
 };

@@ -43,6 +43,7 @@ ObrRec::ObrRec(QWidget* parent, Workstation& ws) : MalyForm(parent, "obr_rec", u
         Row{stretch, bt_end},
     }
         .attach_to(this);
+    resize(1300, 520);
 
     for (DateField* date : {okres.from, okres.to})
         on_edit(date, [this] { grid->set_rows({}); });

@@ -6,7 +6,6 @@
 #include "clients/ui/analysis_window.h"
 #include "clients/ui/campaign_windows.h"
 #include "printing/print_report.h"
-#include "reports/offer.h"
 #include "reports/ui/accounting_window.h"
 #include "reports/ui/catalogue_prints.h"
 #include "reports/ui/exchange.h"
@@ -35,7 +34,6 @@ void ReportsPage::refresh()
 
 void ReportsPage::lay_out()
 {
-    pole_filtr->set_value(any_text);
     const Column left{
         Group{u"Analiza obrotu"_s, Column{bt_klient, bt_klienci, bt_chodliwa, bt_efekt}},
         Group{u"Rozliczenie pracowników"_s, Column{bt_pracownicy, bt_recepcja}},
@@ -43,7 +41,7 @@ void ReportsPage::lay_out()
         stretch,
     };
     const Column right{
-        Group{u"Katalog"_s, Column{bt_towary, Row{u"Oznaczenie towaru:"_s, pole_filtr}, separator, bt_uslugi}},
+        Group{u"Katalog"_s, Column{bt_towary, Row{u"Oznaczenie towaru:"_s, pole_filtr}, Gap{4}, bt_uslugi}},
         Group{u"Inne"_s, Column{bt_ksiegowosc, bt_test, bt_generuj, bt_transfer}},
         stretch,
     };

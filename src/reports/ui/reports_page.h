@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/workstation.h"
-#include "widgets/fields.h"
+#include "reports/ui/mask_field.h"
 #include "widgets/page.h"
 
 namespace hrb {
@@ -29,7 +29,7 @@ private:
     QPushButton* bt_pracownicy = button("bt_pracownicy", u"Analiza obrotu - pracownicy"_s);
     QPushButton* bt_recepcja = button("bt_recepcja", u"Analiza obrotu - recepcja"_s);
     QPushButton* bt_towary = button("bt_towary", u"Wydruk katalogu - towary"_s);
-    TextField* pole_filtr = text_field("pole_filtr", 20);
+    TextField* pole_filtr = mask_field("pole_filtr");
     QPushButton* bt_uslugi = button("bt_uslugi", u"Wydruk katalogu - usługi"_s);
     QPushButton* bt_grupa_uslug = button("bt_grupa_uslug", u"Grupa usług  (aktywny filtr) i ich klienci - SMS"_s);
     QPushButton* bt_grupa_klientow = button("bt_grupa_klientow", u"Grupa klientów (wg kryteriów) - SMS"_s);
