@@ -35,7 +35,7 @@ Decimal value_of(const RobRank& totals, RankBy criterion)
 {
     if (criterion == RankBy::visits)
         return totals.wizyty;
-    return criterion == RankBy::margin ? totals.obrot - totals.obrot_tz - totals.obrot_mz : totals.obrot;
+    return criterion == RankBy::margin ? margin_of(totals) : totals.obrot;
 }
 
 /// Adds up a period with four statements, however many orders it has.
@@ -242,6 +242,11 @@ std::vector<RobRank> best_clients(const Ranking& ranking, int count)
     std::ranges::stable_sort(totals, {}, &RobRank::udzial);
     totals.erase(totals.begin(), totals.end() - std::min<std::ptrdiff_t>(count, std::ssize(totals)));
     return totals;
+}
+
+Decimal margin_of(const RobRank& totals)
+{
+    return totals.obrot - totals.obrot_tz - totals.obrot_mz;
 }
 
 NetAmounts::NetAmounts(const RobRank& totals)

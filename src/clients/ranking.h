@@ -37,6 +37,9 @@ std::vector<RobRank> client_totals(const Ranking& ranking);
 /// The `count` clients with the highest shares, the highest last.
 std::vector<RobRank> best_clients(const Ranking& ranking, int count);
 
+/// The net turnover less the cost of goods and materials.
+Decimal margin_of(const RobRank& totals);
+
 /// The net amounts behind a client's totals.
 struct NetAmounts {
     explicit NetAmounts(const RobRank& totals);

@@ -98,7 +98,7 @@ TEST_F(ClientRecords, ANewEntryKeepsItsPhotoAndWhatAClosingWroteMeanwhile)
     dane_kli(nullptr, ws, 57);
     const Window window = driver.window("dane_kli");
     window.click("Nowy wpis / korekta");
-    window.fill("pole_pom8", "72,5");
+    window.fill("p8", "72,5");
     window.fill("pole_zab", "masaż");
     driver.pick_file(photo(u"przed.jpg"_s));
     window.click("img2");
@@ -122,12 +122,24 @@ TEST_F(ClientRecords, BothEntriesOfOneDateCanBeCorrectedAndACancelledDialogErase
     window.click("img1");
     window.grid("Grid2").click(1);
     window.click("bt_new");
-    window.fill("pole_pom1", "33");
+    window.fill("p1", "33");
     window.click("bt_new");
 
     EXPECT_EQ(reread(first).pic_1, first.pic_1);
     EXPECT_EQ(reread(first).pomiar_1, 31);
     EXPECT_EQ(reread(second).pomiar_1, 33);
+}
+
+TEST_F(ClientRecords, EscPutsAnEnlargedPhotoAwayAndKeepsTheEntry)
+{
+    add(Pomiary{.kod = 57, .data = today, .pic_1 = photo(u"przed.jpg"_s)});
+    dane_kli(nullptr, ws, 57);
+    const Window window = driver.window("dane_kli");
+    window.click("bt_new");
+    window.click("img1");
+    window.press(Qt::Key_Escape);
+    EXPECT_FALSE(window.is_visible("img_big"));
+    EXPECT_TRUE(window.is_editable("p1"));
 }
 
 TEST_F(ClientRecords, TheRegisterKeepsItsFormatAndAnotherWorkstationsEntries)

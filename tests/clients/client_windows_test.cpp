@@ -115,6 +115,43 @@ TEST_F(ClientWindows, AConsentIsWrittenAtOnceButNotToTheClientBehindANewOne)
         (QStringList{u"Żółtek"_s, u"ZOLTEK"_s, u"500100200"_s, flag::yes, flag::yes, sex::woman}));
 }
 
+TEST_F(ClientWindows, OkDuringAnEntryHandsOverTheNewClientAndNeverTheOneBehindHer)
+{
+    const auto chosen = pick(
+        [&](Window finder) {
+            finder.click("nowy !");
+            finder.click("bt_ok");
+            ASSERT_TRUE(finder.is_open());
+
+            finder.click("nowy !");
+            finder.type("nowak");
+            fail_writes();
+            finder.click("bt_ok_top");
+            EXPECT_EQ(driver.take_errors().size(), 1);
+            fail_writes(false);
+            finder.press("pole_seek", Qt::Key_Return);
+        },
+        kowalska.kod);
+    EXPECT_EQ(chosen.value().nazwisko, u"Nowak"_s);
+    EXPECT_EQ(chosen.value().kod, 4);
+}
+
+TEST_F(ClientWindows, TheOpenFinderCatchesUpWhenItComesToTheFront)
+{
+    ClientsPage page(ws);
+    const Window window = driver.show(page);
+    window.click("Szukaj");
+    window.click("Edycja");
+    window.fill("pole_imie", "Asia");
+    window.click("Zapisz");
+    ws.db.modify<Prac>(only<Prac>().recno, [](Prac& employee) { employee.nazwa = u"SANDRA"_s; });
+
+    const Window finder = driver.window("get_kli");
+    finder.click("pole_seek");
+    EXPECT_EQ(finder.text("pole_imie"), u"Asia"_s);
+    EXPECT_EQ(finder.grid("grid_history").cell(0, "Pracownik"), u"SANDRA"_s);
+}
+
 TEST_F(ClientWindows, ANewCardStartsBlankAndSurvivesAFailedSave)
 {
     ClientsPage page(ws);
@@ -165,6 +202,12 @@ TEST_F(ClientWindows, TheListJumpsToTypedLettersAndFiltersByEmployee)
     };
     EXPECT_EQ(type_in_list("ko"), u"Kot"_s);
     EXPECT_EQ(type_in_list("xl"), u"Łącka"_s);
+    window.fire_timers();
+    EXPECT_EQ(type_in_list("kow"), u"Kowalska"_s);
+    window.press(Qt::Key_Backspace);
+    EXPECT_EQ(type_in_list("t"), u"Kot"_s);
+    window.press(Qt::Key_Down);
+    EXPECT_EQ(type_in_list("l"), u"Łącka"_s);
 
     window.grid("grid").click("Joanna");
     window.click("bt_prac_1");

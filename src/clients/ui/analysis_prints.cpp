@@ -22,12 +22,12 @@ Report ranking_report(const Ranking& ranking, const RankingRequest& request, int
                        Column::quantity(u"w tym skasowane"_s).summed(), Column::amount(u"Usługi brutto"_s).summed(),
                        Column::amount(u"Towary brutto"_s).summed(), Column::amount(u"Koszt towarów"_s).summed(),
                        Column::amount(u"Koszt materiałów"_s).summed(), Column::amount(u"Obrót netto"_s).summed(),
-                       Column::amount(u"Udział %"_s, 3).summed()});
+                       Column::amount(u"Marża netto"_s).summed(), Column::amount(u"Udział %"_s, 3).summed()});
     const std::vector<RobRank> best = best_clients(ranking, count);
     std::size_t place = best.size();
     for (const RobRank& c : best)
         table.row({place--, c.klient, c.kli_ops, c.wizyty, c.wizyty_s, c.obrot_un, c.obrot_tn, c.obrot_tz, c.obrot_mz,
-                   c.obrot, c.udzial});
+                   c.obrot, margin_of(c), c.udzial});
 
     const QString ran_pr = request.pracownik == 0 ? QString() : u"pracownik nr: %1"_s.arg(request.pracownik);
     return Report(u"rank_kli"_s, u"Ranking klientów"_s)
@@ -77,6 +77,7 @@ Report obr_dor(const std::vector<ReceptionistTurnover>& lines, Period period)
         table.row({l.pracownik, l.prac_nazwa, l.obrot_un, l.obrot_tn, l.obrot(), l.wizyty, l.per_order(), l.klienci,
                    l.per_client()});
     return Report(u"obr_dor"_s, u"Obrót wg grafika"_s)
+        .landscape()
         .subtitle(
             u"Obrót netto na zleceniach zamkniętych w podanym okresie czasu wg recepcjonisty planującego wizytę w grafiku"_s)
         .period(period)

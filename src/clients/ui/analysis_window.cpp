@@ -159,6 +159,7 @@ Item RankKli::receptionist_section()
     grid->column(u"il.klientów"_s, &Line::klienci);
     grid->column(u"na klienta"_s, &Line::per_client).decimals(1);
     grid->set_height_in_rows(6);
+    grid->set_empty_text({});
     on_click(bt_obrot, [this] { compute_turnover(); });
     on_click(bt_obrot_drukuj, [this] { print_report(this, ws_, obr_dor(grid->rows(), turnover_period_)); });
     return Row{Grow{grid}, Column{bt_obrot, bt_obrot_drukuj, stretch}};
@@ -166,8 +167,9 @@ Item RankKli::receptionist_section()
 
 void RankKli::enable_buttons()
 {
-    bt_przelicz->setEnabled(may_compute() && !ranking_);
+    // In this order the cursor passes from "Przelicz" to "Wydrukuj".
     set_enabled(ranking_.has_value(), {bt_wydrukuj, bt_zestawienie, bt_plik});
+    bt_przelicz->setEnabled(may_compute() && !ranking_);
     set_enabled(may_compute(), {bt_struktura, bt_obrot});
     bt_obrot_drukuj->setEnabled(grid->count() > 0);
 }
@@ -241,6 +243,7 @@ void RankKli::compute_turnover()
         return;
     const WaitNotice notice(this, u"Analiza archiwum - czekaj..."_s);
     grid->set_rows(turnover_by_receptionist(ws_.db, *period));
+    grid->set_empty_text(u"W tym okresie nie zapłacono za żadną wizytę z grafiku"_s);
     turnover_period_ = *period;
     enable_buttons();
 }

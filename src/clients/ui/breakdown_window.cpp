@@ -70,17 +70,9 @@ RankKliSum::RankKliSum(QWidget* parent, Database& db, const Ranking& ranking, in
 {
     (new QVBoxLayout(table))->setContentsMargins({});
     const Form amounts{
-        {u"USŁUGI - z vat-em"_s, pole_usl_b, u"USŁUGI - netto"_s, pole_usl_n, u"MATERIAŁY - koszt"_s, pole_mat,
-         u"Marża - netto"_s, pole_usl_marza},
-        {u"TOWARY - z vat-em"_s,
-         pole_tow_b,
-         u"TOWARY - netto"_s,
-         pole_tow_n,
-         {},
-         {},
-         u"Marża - netto"_s,
-         pole_tow_marza},
-        {{}, {}, u"RABAT - netto"_s, pole_rabat},
+        {u"USŁUGI - z vat-em"_s, pole_usl_b, u"USŁUGI - netto"_s, pole_usl_n, u"Marża - netto"_s, pole_usl_marza,
+         u"MATERIAŁY - koszt"_s, pole_mat, u"RABAT - netto"_s, pole_rabat},
+        {u"TOWARY - z vat-em"_s, pole_tow_b, u"TOWARY - netto"_s, pole_tow_n, u"Marża - netto"_s, pole_tow_marza},
     };
     Column{
         Row{u"Ilość zleceń:"_s, lab_wizyty, Gap{}, u"w tym skasowane:"_s, lab_skasowane, stretch},
@@ -89,15 +81,16 @@ RankKliSum::RankKliSum(QWidget* parent, Database& db, const Ranking& ranking, in
         Row{bt_poprzedni, bt_nastepny, stretch, bt_end},
     }
         .attach_to(this);
-    resize(1100, 520);
+    resize(1280, 520);
     set_visible(klient == all_clients, {bt_poprzedni, bt_nastepny});
 
     on_click(bt_poprzedni, [this] { step(-1); });
     on_click(bt_nastepny, [this] { step(1); });
     on_click(bt_end, [this] { reject(); });
     if (clients_.empty())
-        clients_.push_back({.klient = klient});
+        clients_.push_back({.klient = klient == all_clients ? 0 : klient});
     step(0);
+    (klient == all_clients ? bt_nastepny : bt_end)->setFocus();
 }
 
 void RankKliSum::step(int by)
@@ -116,6 +109,7 @@ void RankKliSum::ref_obr_klt(const RobRank& totals)
     delete grid;
     grid = grid_of(breakdown_of(ranking_, totals.klient));
     table->layout()->addWidget(grid);
+    setTabOrder(bt_end, grid);
 
     const NetAmounts net(totals);
     pole_usl_b->set_value(totals.obrot_un);
@@ -137,23 +131,27 @@ void rank_kli_sum(QWidget* parent, Database& db, const Ranking& ranking, int kli
 
 void show_ranking_rows(QWidget* parent, std::vector<RobRank> rows)
 {
-    show_list(parent, {"rank_kli_rows", u"Zestawienie szczegółowe"_s}, std::move(rows), [](ListGrid<RobRank>& grid) {
-        grid.column(u"Kod"_s, &RobRank::klient, 5).sortable();
-        grid.column(u"Klient"_s, &RobRank::kli_ops, 22).stretch().sortable();
-        grid.column(u"Typ"_s, &RobRank::typ_rek, 1).centred();
-        grid.column(u"Oznaczenie"_s, &RobRank::oznaczenie, 10);
-        grid.column(u"Pracownik"_s, &RobRank::prac_nazwa, 10);
-        grid.column(u"Obrót\nnetto"_s, &RobRank::obrot, 8).sortable();
-        grid.column(u"Usługi\nprzed rab."_s, &RobRank::obrot_ub, 8).blank_zero();
-        grid.column(u"Usługi\npo rabacie"_s, &RobRank::obrot_un, 8).blank_zero();
-        grid.column(u"Towary\nprzed rab."_s, &RobRank::obrot_tb, 8).blank_zero();
-        grid.column(u"Towary\npo rabacie"_s, &RobRank::obrot_tn, 8).blank_zero();
-        grid.column(u"Koszt\ntowarów"_s, &RobRank::obrot_tz, 7).blank_zero();
-        grid.column(u"Koszt\nmateriałów"_s, &RobRank::obrot_mz, 7).blank_zero();
-        grid.column(u"Wizyty"_s, &RobRank::wizyty, 4).sortable();
-        grid.column(u"Skas."_s, &RobRank::wizyty_s, 3).blank_zero();
-        grid.column(u"Udział %"_s, &RobRank::udzial, 6).decimals(3).blank_zero().sortable();
-    });
+    auto* grid = new ListGrid<RobRank>("Grid1");
+    grid->column(u"Kod"_s, &RobRank::klient, 5).sortable();
+    grid->column(u"Klient"_s, &RobRank::kli_ops, 22).stretch().sortable();
+    grid->column(u"Typ"_s, &RobRank::typ_rek, 1).centred();
+    grid->column(u"Oznaczenie"_s, &RobRank::oznaczenie, 10);
+    grid->column(u"Pracownik"_s, &RobRank::prac_nazwa, 14);
+    grid->column(u"Obrót\nnetto"_s, &RobRank::obrot, 8).sortable();
+    grid->column(u"Usługi\nprzed rab."_s, &RobRank::obrot_ub, 8).blank_zero();
+    grid->column(u"Usługi\npo rabacie"_s, &RobRank::obrot_un, 8).blank_zero();
+    grid->column(u"Towary\nprzed rab."_s, &RobRank::obrot_tb, 8).blank_zero();
+    grid->column(u"Towary\npo rabacie"_s, &RobRank::obrot_tn, 8).blank_zero();
+    grid->column(u"Koszt\ntowarów"_s, &RobRank::obrot_tz, 7).blank_zero();
+    grid->column(u"Koszt\nmateriałów"_s, &RobRank::obrot_mz, 7).blank_zero();
+    grid->column(u"Wizyty"_s, &RobRank::wizyty, 4).sortable();
+    grid->column(u"Skas."_s, &RobRank::wizyty_s, 3).blank_zero();
+    grid->column(u"Udział %"_s, &RobRank::udzial, 6).decimals(3).blank_zero().sortable();
+    grid->set_rows(std::move(rows));
+
+    ListDialog window(parent, {"rank_kli_rows", u"Zestawienie szczegółowe"_s}, grid, ListDialog::Purpose::show);
+    window.resize(1280, 640);
+    window.run();
 }
 
 } // namespace hrb

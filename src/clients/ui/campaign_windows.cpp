@@ -34,6 +34,7 @@ protected:
 
     void lay_out(const Item& choice);
     void on_open() override { rebuild(); }
+    void on_activate() override;
 
     [[nodiscard]] virtual Sql wanted() const { return {}; }
     virtual void show_services(const std::vector<CampaignService>&) {}
@@ -42,12 +43,14 @@ private:
     void set_up_list();
     void rebuild();
     void save_sheet();
-    [[nodiscard]] QString phone_text() const;
+    void copy_phones();
+    [[nodiscard]] QList<EntryField*> dates() const { return {okres.from, okres.to, data_rej, data_nowi}; }
 
     Workstation& ws_;
     CampaignTexts texts_;
     std::vector<Uslugi> services_;
     Campaign campaign_;
+    bool was_active_ = false;
 
     PeriodFields okres{"data_od", "data_do", {Period::year_of(ws_.clock.today()).from, ws_.clock.today()}};
     DateField* data_rej = date_field("data_rej", QDate(1410, 7, 15));
@@ -72,7 +75,7 @@ CampaignWindow::CampaignWindow(QWidget* parent, Workstation& ws, CampaignTexts t
     bt_zapisz->setEnabled(false);
 
     on_click(bt_odswiez, [this] { rebuild(); });
-    on_click(bt_schowek, [this] { QGuiApplication::clipboard()->setText(phone_text()); });
+    on_click(bt_schowek, [this] { copy_phones(); });
     on_click(bt_zapisz, [this] { save_sheet(); });
     on_click(bt_end, [this] { reject(); });
 }
@@ -113,9 +116,16 @@ void CampaignWindow::lay_out(const Item& choice)
     resize(1220, 680);
 }
 
+/// A half-typed date is not complained of here: closing that box would bring the window to the front again.
+void CampaignWindow::on_activate()
+{
+    if (std::exchange(was_active_, true) && std::ranges::all_of(dates(), &EntryField::is_valid))
+        rebuild();
+}
+
 void CampaignWindow::rebuild()
 {
-    if (!check_fields({okres.from, okres.to, data_rej, data_nowi}))
+    if (!check_fields(dates()))
         return;
     {
         const WaitNotice notice(this, u"Czekaj, trwa wybieranie klientów..."_s);
@@ -134,10 +144,12 @@ void CampaignWindow::rebuild()
     bt_zapisz->setEnabled(!services_.empty());
 }
 
-QString CampaignWindow::phone_text() const
+void CampaignWindow::copy_phones()
 {
     const QString line_end = u"\r\n"_s;
-    return campaign_.phones.isEmpty() ? QString() : campaign_.phones.join(line_end) + line_end;
+    const QStringList& phones = campaign_.phones;
+    QGuiApplication::clipboard()->setText(phones.isEmpty() ? QString() : phones.join(line_end) + line_end);
+    flash_notice(this, u"Numerów w schowku: %1"_s.arg(phones.size()));
 }
 
 void CampaignWindow::save_sheet()

@@ -57,7 +57,7 @@ void CardHistory::set_up_list()
 
 void CardHistory::show_client(const Klienci& client)
 {
-    const bool is_another = std::exchange(client_, client).kod != client.kod;
+    const bool is_another = std::exchange(client_, client).kod != client.kod || grid_history->is_empty();
     std::vector<HistoryLine> lines = client_history(ws_.db, client.kod).lines;
     std::erase_if(lines, [](const HistoryLine& line) { return line.kind == HistoryLine::Kind::material; });
 
@@ -65,8 +65,15 @@ void CardHistory::show_client(const Klienci& client)
     grid_history->set_rows(std::move(lines));
     if (is_another)
         grid_history->last();
-    pole_wizyty->set_value(planned_visits(ws_, client.kod, Canceller::named));
+    pole_wizyty->show_visits(planned_visits(ws_, client.kod, Canceller::named));
     bt_drukuj->setEnabled(client.kod != 0);
+    offer_order(0);
+}
+
+void CardHistory::empty_lists()
+{
+    grid_history->set_rows({});
+    pole_wizyty->show_visits({});
     offer_order(0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clients/history.h"
+#include "clients/ui/planned_visits_box.h"
 #include "common/people.h"
 #include "widgets/controls.h"
 #include "widgets/grid.h"
@@ -12,8 +13,9 @@ class CardHistory : public QWidget {
 public:
     explicit CardHistory(Workstation& ws);
 
-    /// A blank row empties it.
     void show_client(const Klienci& client);
+    /// While the card is edited. "drukuj" still prints the client's history.
+    void empty_lists();
 
 private:
     void set_up_list();
@@ -25,7 +27,7 @@ private:
     int offered_order_ = 0;
 
     ListGrid<HistoryLine>* grid_history = new ListGrid<HistoryLine>("grid_history");
-    Memo* pole_wizyty = read_only(memo("pole_wizyty", 4));
+    PlannedVisitsBox* pole_wizyty = new PlannedVisitsBox;
     QPushButton* bt_zlecenie = with_tip(button("bt_zlecenie", {}), u"Szczegóły zlecenia wskazanego na liście"_s);
     QPushButton* bt_drukuj = button("bt_drukuj", u"drukuj"_s);
 };

@@ -37,7 +37,7 @@ QString summary_text(const MeasurementSummary& summary)
 
 } // namespace
 
-CardTraits::CardTraits(Workstation& ws, Binding<Klienci>& card) : ws_(ws)
+CardTraits::CardTraits(Workstation& ws, Binding<Klienci>& card) : ws_(ws), card_(card)
 {
     Column{
         trait_fields(card),
@@ -101,7 +101,9 @@ void CardTraits::open_documents()
         return;
     }
     close_dane_kli(ws_);
-    doks_kln(this, ws_, client_);
+    Klienci as_typed = client_;
+    card_.read_into(as_typed);
+    doks_kln(this, ws_, as_typed);
 }
 
 } // namespace hrb

@@ -25,6 +25,7 @@ private:
     void open_documents();
 
     Workstation& ws_;
+    const Binding<Klienci>& card_;
     Klienci client_;
 
     DateField* pole_data_pom = date_field("pole_data_pom");

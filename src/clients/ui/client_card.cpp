@@ -259,7 +259,7 @@ void ClientCard::start_editing()
         return;
     editing_ = true;
     card_.set_editable(true);
-    history->show_client({});
+    history->empty_lists();
     traits->start_editing();
     pole_nazwisko->setFocus();
     on_editing();

@@ -23,6 +23,9 @@ public:
     [[nodiscard]] std::optional<Klienci> client() const;
     void focus_search() { pole_seek->setFocus(); }
 
+protected:
+    void on_activate() override;
+
 private:
     void set_up_list();
     void lay_out();
@@ -34,13 +37,16 @@ private:
     void find_next_containing();
     void stand_on(Recno client, const Tag& order);
     void show_client();
+    void show_card();
     void set_entering(bool entering);
-    void save_new_client();
+    bool save_new_client();
+    void choose();
 
     Workstation& ws_;
     Mode mode_;
     Tag order_ = tags::klient1;
     bool moving_ = false;
+    bool entering_ = false;
     /// The hits of "szukaj" that were not shown yet; nothing when its next press starts from the top.
     std::optional<std::vector<Recno>> further_hits_;
 
@@ -76,10 +82,10 @@ GetKli::GetKli(QWidget* parent, Workstation& ws, Mode mode, int kod)
 
 void GetKli::set_up_list()
 {
-    grid->column(u"Nazwa"_s, &Klienci::nazwa, 13);
+    grid->column(u"Nazwa"_s, &Klienci::nazwa, 17);
     grid->column(u"Kod"_s, &Klienci::kod, 5);
     grid->column(u"Imię"_s, &Klienci::imie, 10);
-    grid->column(u"Nazwisko"_s, &Klienci::nazwisko, 13);
+    grid->column(u"Nazwisko"_s, &Klienci::nazwisko, 16);
     grid->column(u"Tel.kom."_s, &Klienci::komorka, 11);
     grid->column(
             u"Adres"_s,
@@ -104,6 +110,7 @@ void GetKli::lay_out()
     }
         .attach_to(this);
     resize(1240, 700);
+    set_default_button(bt_save);
     focus_search();
 }
 
@@ -124,7 +131,7 @@ Item GetKli::letter_row()
 void GetKli::connect_actions()
 {
     on_edit(pole_seek, [this] { search(); });
-    on_key(pole_seek, Qt::Key_Return, [this] { accept(); });
+    on_key(pole_seek, Qt::Key_Return, [this] { choose(); });
     on_click(bt_back, [this] { search_for(pole_seek->value().chopped(pole_seek->value().isEmpty() ? 0 : 1)); });
     on_click(bt_clear, [this] { search_for({}); });
     on_click(bt_find, [this] { find_next_containing(); });
@@ -135,7 +142,11 @@ void GetKli::connect_actions()
         further_hits_.reset();
         show_client();
     });
-    grid->on_activate(u"wybór klienta"_s, [this] { accept(); });
+    grid->on_click([this] {
+        if (entering_)
+            show_client();
+    });
+    grid->on_activate(u"wybór klienta"_s, [this] { choose(); });
 
     on_click(bt_new, [this] {
         set_entering(true);
@@ -148,7 +159,7 @@ void GetKli::connect_actions()
             print_questionnaire(this, ws_, *shown);
     });
     for (QPushButton* ok : {bt_ok_top, bt_ok})
-        on_click(ok, [this] { accept(); });
+        on_click(ok, [this] { choose(); });
     on_click(bt_end, [this] { reject(); });
 }
 
@@ -204,30 +215,58 @@ void GetKli::stand_on(Recno client, const Tag& order)
     show_client();
 }
 
+/// Beside the salon window the finder stays open for hours, while cards, visits and employees change.
+void GetKli::on_activate()
+{
+    if (mode_ == Mode::pick || entering_)
+        return;
+    grid->reload();
+    show_card();
+}
+
 void GetKli::show_client()
+{
+    show_card();
+    if (mode_ == Mode::browse && !grid->is_empty())
+        ws_.current_client.set(grid->current()->kod);
+}
+
+void GetKli::show_card()
 {
     const Klienci shown = client().value_or(Klienci{});
     set_entering(false);
     card->show_client(shown);
     history->show_client(shown.kod);
-    if (mode_ == Mode::browse && shown.kod != 0)
-        ws_.current_client.set(shown.kod);
 }
 
 void GetKli::set_entering(bool entering)
 {
+    entering_ = entering;
     set_enabled(!entering, {bt_new, bt_print});
     set_enabled(entering, {bt_save});
 }
 
-void GetKli::save_new_client()
+/// An entry without any name is dropped.
+bool GetKli::save_new_client()
 {
     const Klienci entered = card->new_client();
-    if (client_name(entered).isEmpty())
+    if (client_name(entered).isEmpty()) {
         show_client();
-    else
-        stand_on(register_client(ws_, entered).recno, order_);
+        focus_search();
+        return false;
+    }
+    stand_on(register_client(ws_, entered).recno, order_);
     bt_ok->setFocus();
+    return true;
+}
+
+/// Whom the card shows: during an entry that is the new client, never the one on whom the list stands.
+void GetKli::choose()
+{
+    if (entering_ && !save_new_client())
+        return;
+    show_client();
+    accept();
 }
 
 } // namespace

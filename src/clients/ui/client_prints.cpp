@@ -63,8 +63,8 @@ Report an1_dr(const Workstation& ws, const Klienci& client)
                                            {u"Kod"_s, QString::number(client.kod)},
                                            {u"Adres"_s, address},
                                            {u"Data urodzenia"_s, dtoc(client.data_ur)},
-                                           {u"Telefon"_s, join_filled({client.komorka, client.telefon}, u", ")},
-                                           {u"E-mail"_s, client.email}},
+                                           {u"E-mail"_s, client.email},
+                                           {u"Telefon"_s, join_filled({client.komorka, client.telefon}, u", ")}},
                                           2);
     return Report(u"an1_dr"_s, u"Ankieta klienta"_s)
         .paragraph(an1(ws.installation.line_adr1.trimmed()))

@@ -6,13 +6,15 @@
 #include "clients/ui/merge_dialog.h"
 #include "widgets/boxes.h"
 
+#include <QTimer>
+
 namespace hrb {
 
 ClientsPage::ClientsPage(Workstation& ws) : Page("klienci"), ws_(ws), card(new ClientCard(ws, bt_zmien))
 {
     set_up_list();
     Row{
-        Grow{Column{grid, Row{bt_poprzedni, bt_nastepny, stretch, bt_szukaj}}},
+        Grow{Column{grid, Row{bt_poprzedni, bt_nastepny, Grow{lab_seek}, bt_szukaj}}},
         Column{Grow{card}, Row{bt_nowy, bt_edycja, bt_zapisz, stretch, bt_przenies, bt_usun}},
     }
         .attach_to(this);
@@ -36,13 +38,17 @@ void ClientsPage::set_up_list()
     grid->column(u"Kto"_s, &Klienci::user_rej, 5);
     grid->column(u"Kod cent."_s, &Klienci::kod_cent).blank_zero();
     grid->set_row_colour([](const Klienci& k) { return choices::vip_colour(k.vip); });
-    set_tip(grid, u"Zacznij pisać nazwisko, aby przejść do klienta"_s);
+    set_tip(grid, u"Zacznij pisać nazwisko (bez polskich liter), aby przejść do klienta"_s);
 }
 
 void ClientsPage::connect_actions()
 {
-    grid->on_current_changed([this] { show_current(); });
+    grid->on_current_changed([this] {
+        set_letters({});
+        show_current();
+    });
     grid->on_typed([this](const QString& key) { seek_typed(key); });
+    on_key(grid, Qt::Key_Backspace, [this] { seek(kls_seek.left(kls_seek.size() - 1)); });
     card->on_editing = [this] { enable_buttons(); };
     ws_.current_client.watch(this, [this] {
         if (isVisible() && !card->is_editing())
@@ -50,6 +56,7 @@ void ClientsPage::connect_actions()
     });
     ws_.client_filter.watch(this, [this] {
         grid->set_filter(*ws_.client_filter);
+        set_letters({});
         if (isVisible())
             grid->setFocus();
     });
@@ -129,6 +136,7 @@ void ClientsPage::enable_buttons()
 
 void ClientsPage::back_to_list()
 {
+    set_letters({});
     grid->reload();
     show_current();
     grid->setFocus();
@@ -136,13 +144,27 @@ void ClientsPage::back_to_list()
 
 void ClientsPage::seek_typed(const QString& key)
 {
-    if (key < u"A"_s || key > u"z"_s)
-        return;
-    kls_seek += key.toUpper();
-    const Recno client = first_by_short_name(ws_.db, kls_seek, *ws_.client_filter);
+    if (key >= u"A"_s && key <= u"z"_s)
+        seek(kls_seek + key.toUpper());
+}
+
+void ClientsPage::seek(const QString& letters)
+{
+    if (letters.isEmpty())
+        return set_letters({});
+    const Recno client = first_by_short_name(ws_.db, letters, *ws_.client_filter);
     grid->set_order(tags::klient2);
-    if (!grid->select(client))
-        kls_seek.clear();
+    set_letters(grid->select(client) ? letters : QString());
+}
+
+/// They are forgotten after a pause, a miss or any other move, so that the next letter starts a new name.
+void ClientsPage::set_letters(const QString& letters)
+{
+    kls_seek = letters;
+    const QString filter_note = *ws_.client_filter == Sql{} ? QString() : u"filtr pracownika"_s;
+    lab_seek->setText(letters.isEmpty() ? filter_note : letters + u"..."_s);
+    if (!letters.isEmpty())
+        typing_pause_->start();
 }
 
 void ClientsPage::add_client()

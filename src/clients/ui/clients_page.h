@@ -28,6 +28,8 @@ private:
     void enable_buttons();
     void back_to_list();
     void seek_typed(const QString& key);
+    void seek(const QString& letters);
+    void set_letters(const QString& letters);
 
     void add_client();
     void edit_client();
@@ -36,10 +38,12 @@ private:
 
     Workstation& ws_;
     QString kls_seek; ///< the letters typed in the list so far
+    QTimer* typing_pause_ = after(this, 4s, [this] { set_letters({}); });
 
     TableGrid<Klienci>* grid = new TableGrid<Klienci>("grid", ws_.db, tags::klient1, *ws_.client_filter);
     QPushButton* bt_poprzedni = with_tip(button("bt_poprzedni", u"<"_s), u"Poprzedni klient"_s);
     QPushButton* bt_nastepny = with_tip(button("bt_nastepny", u">"_s), u"Następny klient"_s);
+    QLabel* lab_seek = bold(label("lab_seek"));
     QPushButton* bt_szukaj = button("bt_szukaj", u"Szukaj"_s);
     QPushButton* bt_nowy = button("bt_nowy", u"Nowy"_s);
     QPushButton* bt_edycja = button("bt_edycja", u"Edycja"_s);

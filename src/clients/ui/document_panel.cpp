@@ -102,6 +102,9 @@ void DocumentPanel::connect_actions()
 
 void DocumentPanel::show_client(int klient)
 {
+    // Should the folder be out of reach, the previous client's documents must not pass for this one's.
+    setEnabled(false);
+    grid->set_rows({});
     if (place_ == Place::own_window)
         archive_.emplace(ws_, ws_.desk.std_pth_dok, klient, DocumentArchive::Lines::with_rekord);
     else

@@ -47,7 +47,7 @@ private:
         check_box("ch_1", u"użyj bieżącej lokalizacji pliku (jeśli jest na lokalnym dysku będzie \"tylko mój\")"_s);
     QCheckBox* ch_2 =
         check_box("ch_2", u"skopiuj do kartoteki centralnej  i zapamiętaj kopię (będzie ogólnodostępny)"_s);
-    QPushButton* bt_new = button("bt_dok_new", u"Nowy"_s);
+    QPushButton* bt_new = button(place_ == Place::own_window ? "bt_new" : "Command1", u"Nowy"_s);
     QPushButton* bt_seek = button("bt_seek", u"szukaj"_s);
     QPushButton* bt_zap = primary_button("bt_zap", u"Zapisz"_s);
     QPushButton* bt_del = danger_button("bt_del", u"Skasuj plik"_s);

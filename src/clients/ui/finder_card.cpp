@@ -89,6 +89,11 @@ void FinderCard::lay_out()
 void FinderCard::connect_actions()
 {
     on_edit(pole_nazwisko, [this] { pole_nazwa->set_value(short_name_for(ws_, pole_nazwisko->value())); });
+    on_edit(opt_plec, [this] {
+        // Only the client's own card changes it, so it must not look changed here.
+        if (shown_.recno != 0)
+            options_.show(shown_);
+    });
     on_edit(opt_kontakt, [this] {
         write_at_once([this] { set_contact_form(ws_, shown_.recno, choices::contact_forms[opt_kontakt->value()]); });
     });

@@ -25,12 +25,13 @@ FinderHistory::FinderHistory(Workstation& ws) : ws_(ws)
 void FinderHistory::show_client(int klient)
 {
     ClientHistory history = client_history(ws_.db, klient);
+    employees_ = Employees(ws_.db);
     grid_history->set_rows(std::move(history.lines));
     grid_history->last();
     lab_ilosc->setText(QString::number(history.orders));
     lab_od->setText(dtoc(history.first_order));
     lab_do->setText(dtoc(history.latest_order));
-    pole_wizyty->set_value(planned_visits(ws_, klient, Canceller::hidden));
+    pole_wizyty->show_visits(planned_visits(ws_, klient, Canceller::hidden));
 }
 
 } // namespace hrb

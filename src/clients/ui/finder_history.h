@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clients/history.h"
+#include "clients/ui/planned_visits_box.h"
 #include "common/people.h"
 #include "widgets/controls.h"
 #include "widgets/grid.h"
@@ -22,7 +23,7 @@ private:
     QLabel* lab_ilosc = bold(label("lab_ilosc"));
     QLabel* lab_od = bold(label("lab_od"));
     QLabel* lab_do = bold(label("lab_do"));
-    Memo* pole_wizyty = read_only(memo("pole_wizyty", 2));
+    PlannedVisitsBox* pole_wizyty = new PlannedVisitsBox;
 };
 
 } // namespace hrb

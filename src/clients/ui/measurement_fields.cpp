@@ -34,7 +34,7 @@ MeasurementFields::MeasurementFields(int columns)
     for (int first = 0; first < measured_values; first += per_column) {
         Form form;
         for (int i = first; i < std::min(first + per_column, measured_values); ++i) {
-            fields_ << decimal_field(u"pole_pom%1"_s.arg(i + 1), 5, 1);
+            fields_ << decimal_field(u"p%1"_s.arg(i + 1), 5, 1);
             form.add({captions.at(i), fields_.back(), i + 1 == measured_values ? u"kg"_s : u"cm"_s});
         }
         row.add(form.spacing(4));

@@ -7,7 +7,7 @@
 
 namespace hrb {
 
-/// The fourteen body measurements, `pole_pom1` to `pole_pom14`.
+/// The fourteen body measurements, `p1` to `p14`.
 class MeasurementFields : public QWidget {
 public:
     explicit MeasurementFields(int columns);

@@ -30,6 +30,8 @@ MeasurementPhotos::MeasurementPhotos(Workstation& ws, std::function<void(int, co
 void MeasurementPhotos::show_entry(const Pomiary& entry, const QString& caption)
 {
     caption_ = caption;
+    if (enlarged_)
+        enlarged_->hide();
     for (int slot = 1; slot <= photos_of_measurement; ++slot)
         thumbnails_[slot - 1]->set_path(native_path(numbered(entry, &Pomiary::pic_1, slot)));
 }
@@ -58,6 +60,7 @@ void MeasurementPhotos::enlarge(const QString& path)
         enlarged_ = picture("img_big");
         enlarged_->setParent(window());
         on_click(enlarged_, [this] { enlarged_->hide(); });
+        on_key(enlarged_, Qt::Key_Escape, [this] { enlarged_->hide(); });
         // The first click of a double-click on a thumbnail has already put this picture under the pointer.
         on_double_click(enlarged_, u"zdjęcie w osobnym oknie"_s, [this] {
             enlarged_->hide();
@@ -68,6 +71,7 @@ void MeasurementPhotos::enlarge(const QString& path)
     enlarged_->setGeometry(window()->rect());
     enlarged_->show();
     enlarged_->raise();
+    enlarged_->setFocus();
 }
 
 } // namespace hrb

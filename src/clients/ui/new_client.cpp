@@ -30,6 +30,7 @@ private:
     TextField* pole_imie = text_field("pole_imie", 40, {.capitalised = true});
     TextField* pole_telefon = text_field("pole_telefon", 20);
     TextField* pole_nazwa = read_only(text_field("pole_nazwa", 15));
+    IntegerField* pole_kod = read_only(integer_field("pole_kod", 6));
     ListGrid<Klienci>* grid = new ListGrid<Klienci>("grid");
     QPushButton* bt_save = primary_button("bt_save", u"Gotowe-zapisz"_s);
     QPushButton* bt_end = button("bt_end", u"Rezygnacja"_s);
@@ -47,7 +48,7 @@ NewKl::NewKl(QWidget* parent, Workstation& ws) : MalyForm(parent, "new_kl", u"No
 
     Column{
         Form{{u"Nazwisko"_s, pole_nazwisko, u"Skrót"_s, pole_nazwa},
-             {u"Imię"_s, pole_imie},
+             {u"Imię"_s, pole_imie, u"Kod"_s, pole_kod},
              {u"Telefon"_s, pole_telefon}},
         hint_label("lab_podobni", u"Już zarejestrowani, o podobnym nazwisku lub numerze:"_s),
         grid,
@@ -55,6 +56,7 @@ NewKl::NewKl(QWidget* parent, Workstation& ws) : MalyForm(parent, "new_kl", u"No
     }
         .attach_to(this);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
+    pole_kod->setFocusPolicy(Qt::NoFocus);
     grid->setFocusPolicy(Qt::ClickFocus);
     bt_end->setFocusPolicy(Qt::ClickFocus);
     bt_save->setEnabled(false);
