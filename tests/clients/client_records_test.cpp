@@ -178,7 +178,7 @@ TEST_F(ClientRecords, OnlyItsAuthorOrAnAdministratorDeletesADocument)
         window.click("szukaj");
         window.type("Znamię na karku");
         window.screenshot("doks_kln");
-        window.click("Zapisz");
+        window.press(Qt::Key_Return);
         window.click("Otwórz ten plik");
 
         ws.user.set({.has_user = u"EWA"_s, .has_status = u"D"_s});

@@ -92,6 +92,7 @@ void DocumentPanel::connect_actions()
     on_click(bt_new, [this] { start_filing(); });
     on_click(bt_seek, [this] { choose_document(); });
     on_click(bt_zap, [this] { save(); });
+    on_key(pole_opis, Qt::Key_Return, [this] { (pole_sciezka->value().isEmpty() ? bt_seek : bt_zap)->click(); });
     on_click(bt_del, [this] { place_ == Place::own_window ? remove() : blokada(this); });
     on_click(bt_hyp, [this] { ws_.desktop->open_document(pole_sciezka->value()); });
     on_click(img_poj, [this] {

@@ -67,6 +67,7 @@ MoveKl::MoveKl(QWidget* parent, Workstation& ws, int source)
         Row{stretch, bt_start, bt_end},
     }
         .attach_to(this);
+    set_default_button(bt_start);
     set_text_colour(lab_uwaga, colours::danger);
     pole_z->set_value(source);
     opis_z->set_value(description_of(find_client(ws.db, source)));
