@@ -78,9 +78,12 @@ std::vector<Rule> prepayment_rules()
         {u"vouchers and series overdrawn"_s,
          {"SELECT numer_bonu FROM ZALICZKI WHERE kwota_roz > kwota OR kwota_rnom > kwota_nom OR rozliczono > ilosc"}},
         // A record's settled amount is capped at its value, so only the movements show a voucher spent twice.
+        // A discount voucher is spent by its nominal value: its dues are rounded, and may add up to more than its
+        // price. It is allowed a złoty for the grosze that a split leaves over.
         {u"vouchers overdrawn by their movements"_s,
-         {"SELECT numer_bonu FROM (SELECT numer_bonu, kwota FROM ZALICZKI WHERE kod = '###' UNION ALL "
-          "SELECT numer_bonu, kwota FROM ZAL_TRAN WHERE kwota < 0) GROUP BY numer_bonu HAVING SUM(kwota) < 0"}},
+         {"SELECT numer_bonu FROM (SELECT numer_bonu, IIF(rabat = 0, kwota, kwota_nom + 100) AS kwota FROM ZALICZKI "
+          "WHERE kod = '###' UNION ALL SELECT numer_bonu, MIN(IIF(rabat = 0, kwota, kwota_nom), 0) FROM ZAL_TRAN) "
+          "GROUP BY numer_bonu HAVING SUM(kwota) < 0"}},
     };
 }
 
