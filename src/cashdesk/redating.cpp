@@ -1,6 +1,7 @@
 #include "cashdesk/redating.h"
 
 #include "cashdocs/cash_book.h"
+#include "common/order_lines.h"
 #include "orders/order.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -47,11 +48,11 @@ std::vector<Entry> read_entries(const QString& path)
 void move_order(Database& db, Zlecenia order, const Entry& entry)
 {
     const Moment moment(entry.data, order.time_rej.time());
-    const Sql of_order{"WHERE zlecenie = ? AND time_rej = ?", order.zlecenie, order.time_rej};
-    db.execute(Sql{"UPDATE ZLC_OPER SET time_rej = ?, pracownik = ?", moment, entry.pracownik} + of_order);
-    db.execute(Sql{"UPDATE ZLC_PART SET time_rej = ?, pracownik = ?", moment, entry.pracownik} + of_order);
+    const Sql its_rows = where(of_order(order));
+    db.execute(Sql{"UPDATE ZLC_OPER SET time_rej = ?, pracownik = ?", moment, entry.pracownik} + its_rows);
+    db.execute(Sql{"UPDATE ZLC_PART SET time_rej = ?, pracownik = ?", moment, entry.pracownik} + its_rows);
     // The order's stock movements and its receipt find it by its moment too.
-    db.execute(Sql{"UPDATE OBROTY SET time_rej = ?", moment} + of_order);
+    db.execute(Sql{"UPDATE OBROTY SET time_rej = ?", moment} + its_rows);
     db.execute(
         {"UPDATE FAKTURY SET z_dnia = ? WHERE zlecenie = ? AND z_dnia = ?", moment, order.zlecenie, order.time_rej});
 

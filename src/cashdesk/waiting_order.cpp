@@ -40,14 +40,6 @@ std::vector<ZlcOper> charged_services(Database& db, const Zlecenia& order)
     return lines;
 }
 
-Decimal base_value(const std::vector<ZlcOper>& lines)
-{
-    Decimal value;
-    for (const ZlcOper& line : lines)
-        value += line.ilosc * line.cenab;
-    return value;
-}
-
 Zlecenia open_additional_order(Workstation& ws, const Zlecenia& order)
 {
     OrderHeader header = header_of(order);
@@ -56,6 +48,9 @@ Zlecenia open_additional_order(Workstation& ws, const Zlecenia& order)
     Zlecenia additional = create_order(ws, header);
     additional.status = order_status::at_cash_desk;
     additional.sub_zlec = flag::yes;
+    // The reports of a day go by the closing date, and would miss what was moved here.
+    additional.data_zak = order.data_zak;
+    additional.godz_zak = order.godz_zak;
     return additional;
 }
 
@@ -142,12 +137,11 @@ VoucherDiscount give_voucher_discount(Workstation& ws, int zlecenie, Decimal rab
 
 Decimal uncovered_value(Database& db, const Zlecenia& order, const Zaliczki& voucher)
 {
-    const std::vector<ZlcOper> lines = charged_services(db, order);
     // A split rounds each price, and the grosze that it leaves over must not call for another split.
     Decimal rounding;
-    for (const ZlcOper& line : lines)
+    for (const ZlcOper& line : charged_services(db, order))
         rounding += line.ilosc * 0.01_d;
-    const Decimal excess = base_value(lines) - std::max<Decimal>(nominal_rest(voucher), 0);
+    const Decimal excess = nominal_value(db, order) - std::max<Decimal>(nominal_rest(voucher), 0);
     return excess > rounding ? excess : 0;
 }
 
@@ -159,10 +153,9 @@ std::optional<Zlecenia> new_zlec(Workstation& ws, int zlecenie, qint64 numer_bon
     if (!order || !voucher || kwota <= 0 || uncovered_value(ws.db, *order, *voucher) != kwota)
         return std::nullopt;
 
-    std::vector<ZlcOper> lines = charged_services(ws.db, *order);
-    const Decimal share = (kwota / base_value(lines)).rounded(6);
+    const Decimal share = (kwota / nominal_value(ws.db, *order)).rounded(6);
     Zlecenia additional = open_additional_order(ws, *order);
-    for (ZlcOper& line : lines) {
+    for (ZlcOper& line : charged_services(ws.db, *order)) {
         const ZlcOper moved = ws.db.app_bl(share_of(line, share, additional));
         additional.wartosc += moved.ilosc * moved.cenab;
         line.cenab = (line.cenab * (1 - share)).rounded(2);

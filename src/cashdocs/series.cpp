@@ -2,6 +2,7 @@
 
 #include "cashdocs/vouchers.h"
 #include "clients/balances.h"
+#include "common/order_lines.h"
 
 namespace hrb {
 
@@ -89,7 +90,7 @@ std::vector<Zaliczki> client_series(Workstation& ws, int klient)
 void settle_series(Workstation& ws, const Zlecenia& order)
 {
     Transaction transaction(ws.db);
-    const Sql prepaid{"time_rej = ? AND zlecenie = ? AND zaliczka = ?", order.time_rej, order.zlecenie, flag::yes};
+    const Sql prepaid = all_of({of_order(order), {"zaliczka = ?", flag::yes}});
     for (const ZlcOper& line : ws.db.all<ZlcOper>(by_tag(tags::zlc_op1, prepaid)))
         settle_line(ws.db, order.klient, line);
     transaction.commit();

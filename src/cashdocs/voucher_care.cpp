@@ -2,6 +2,7 @@
 
 #include "clients/balances.h"
 #include "clients/client.h"
+#include "common/order_lines.h"
 #include "common/search_keys.h"
 
 namespace hrb {
@@ -129,15 +130,14 @@ VoucherOrderContents contents_of(Workstation& ws, const Zlecenia& order)
     const auto value = [&](const auto& line, Decimal quantity) {
         return discounted(std::max<Decimal>(quantity, 1) * line.cenab, line.rabat).rounded(ws.desk.std_dkl);
     };
-    const Sql of_order{"time_rej = ? AND zlecenie = ?", order.time_rej, order.zlecenie};
 
     VoucherOrderContents contents;
-    ws.db.each<ZlcOper>(by_tag(tags::zlc_op1, of_order), [&](const ZlcOper& line) {
+    ws.db.each<ZlcOper>(by_tag(tags::zlc_op1, of_order(order)), [&](const ZlcOper& line) {
         const QString times = line.ilosc > 1 ? u"%1 x "_s.arg(line.ilosc) : QString();
         contents.r_u.push_back({times + line.nazwa, value(line, line.ilosc), line.rabat, line.pracownik,
                                 time_of_day(line.czas_rstar), time_of_day(line.czas_rstop)});
     });
-    ws.db.each<ZlcPart>(by_tag(tags::zlc_pr1, of_order), [&](const ZlcPart& line) {
+    ws.db.each<ZlcPart>(by_tag(tags::zlc_pr1, of_order(order)), [&](const ZlcPart& line) {
         if (line.stat_tm == item_kind::material)
             contents.r_m.push_back({line.nazwa, line.ilosc1 * line.cenaz, line.pracownik, line.ilosc1, line.ilosc2});
         else

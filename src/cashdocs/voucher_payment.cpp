@@ -1,15 +1,12 @@
 #include "cashdocs/voucher_payment.h"
 
+#include "common/order_lines.h"
+
 namespace hrb {
 
 namespace {
 
 using Refusal = VoucherVerdict::Refusal;
-
-Sql lines_of(const Zlecenia& order)
-{
-    return {"WHERE time_rej = ? AND zlecenie = ?", order.time_rej, order.zlecenie};
-}
 
 bool is_free(const Zaliczki& voucher)
 {
@@ -116,7 +113,6 @@ void register_automatic_voucher(Workstation& ws, const VoucherDebit& debit, cons
                      .kwota_roz = spent,
                      .numer_bonu = debit.numer_bonu,
                      .platnik = debit.platnik,
-                     .prezent = debit.prezent ? flag::yes : QString(),
                      .kwota_nom = debit.kwota.abs(),
                      .kwota_rnom = spent,
                      .opis_kl = debit.opis_kl};
@@ -129,7 +125,8 @@ void register_automatic_voucher(Workstation& ws, const VoucherDebit& debit, cons
 Decimal nominal_value(Database& db, const Zlecenia& order)
 {
     Decimal value;
-    db.each<ZlcOper>(lines_of(order), [&](const ZlcOper& line) { value += line.ilosc * line.cenab; });
+    db.each<ZlcOper>(where(of_order(order)) + Sql{"AND zaliczka <> ?", flag::yes},
+                     [&](const ZlcOper& line) { value += line.ilosc * line.cenab; });
     return value;
 }
 
@@ -138,9 +135,9 @@ VoucherVerdict check_bon(Database& db, const Zlecenia& order, const Zaliczki& vo
     VoucherVerdict verdict{.usable = nominal_rest(voucher)};
     if (order.status != order_status::at_cash_desk)
         verdict.errors += u"- Zlecenie ma niewłaściwy status...\n"_s;
-    if (db.exists<ZlcPart>(lines_of(order) + Sql{"AND stat_tm = ?", item_kind::goods}))
+    if (db.exists<ZlcPart>(where(of_order(order)) + Sql{"AND stat_tm = ?", item_kind::goods}))
         verdict.errors += goods_beside_discount_voucher;
-    if (db.exists<ZlcOper>(lines_of(order) + Sql{"AND rabat <> ?", scaled(&ZlcOper::rabat, voucher.rabat)}))
+    if (db.exists<ZlcOper>(where(of_order(order)) + Sql{"AND rabat <> ?", scaled(&ZlcOper::rabat, voucher.rabat)}))
         verdict.errors += u"- Rabat na czynności musi być zgodny z rabatem bonu czyli wynosić: "_s +
                           amount_text(voucher.rabat) +
                           u" % - naciśnij przycisk 'rabat z bonu' żeby przeliczyć rabat\n"_s;
@@ -181,7 +178,7 @@ void settle_voucher(Workstation& ws, const Zlecenia& order, const VoucherPayment
 
     // The voucher was taxed at the basic rate when it was sold.
     if (payment.kwota > 0)
-        ws.db.execute(Sql{"UPDATE ZLC_OPER SET vat = ?", ws.vat().glob_vat_a} + lines_of(order));
+        ws.db.execute(Sql{"UPDATE ZLC_OPER SET vat = ?", ws.vat().glob_vat_a} + where(of_order(order)));
     transaction.commit();
 }
 

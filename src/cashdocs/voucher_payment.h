@@ -32,6 +32,7 @@ struct VoucherPayment {
 };
 
 /// Quantity times base price over the order's service lines: what they take of a voucher's nominal value.
+/// A treatment from a series is paid for already, and takes nothing.
 Decimal nominal_value(Database& db, const Zlecenia& order);
 
 /// What keeps a discount voucher from paying an order, and whether it covers it.
@@ -55,7 +56,6 @@ struct VoucherDebit {
     int klient = 0;
     QString opis_kl;
     int platnik = 0;
-    bool prezent = false;
     Moment time_rej; ///< empty for now
 };
 

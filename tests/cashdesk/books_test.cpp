@@ -67,6 +67,15 @@ TEST_F(BooksTest, TheCashBookShowsADayBetweenItsBalancesAndCountsOnlyCash)
     page.refresh();
     EXPECT_EQ(window.text("pole_kasa"), u"1"_s);
     EXPECT_EQ(balances(), u"500,00 600,00"_s);
+
+    driver.expect_dialog("kasa_kpw", [](Window form) {
+        form.fill("pole_kwota", "25");
+        form.fill("pole_kontrahent", "Pralnia");
+        form.fill("pole_opis", "pranie");
+        form.click("comm_zap2");
+    });
+    window.click("Command2");
+    EXPECT_EQ(balances(), u"600,00 600,00"_s) << "the page turns to the day of the new document";
 }
 
 TEST_F(BooksTest, APayerIsAddedAndCorrected)
@@ -94,9 +103,17 @@ TEST_F(BooksTest, OnlyADocumentWithARestTakesAPayment)
     DocumentsPage page(ws);
     const Window window = driver.show(page);
     EXPECT_THAT(window.grid("Grid1").column("Do zapłaty"), ElementsAre(QString(), u"40,00"_s));
-    EXPECT_TRUE(window.is_enabled("bt_wpl"));
     window.grid("Grid1").click(0);
     EXPECT_FALSE(window.is_enabled("bt_wpl"));
+
+    set_letters(u"B"_s);
+    choose_desk(ws, DeskUse::cash_book, 7);
+    window.grid("Grid1").click(1);
+    driver.expect_dialog("kasa_kpw", [](Window form) { form.click("comm_zap2"); });
+    window.click("bt_wpl");
+    EXPECT_THAT(window.grid("Grid1").column("Dopłata"), ElementsAre(QString(), u"40,00"_s));
+    EXPECT_EQ(window.focused(), u"Grid1"_s);
+    EXPECT_FALSE(ws.db.exists<OperKas>({"WHERE kasa <> 1"})) << "the books of desk 7 can only be read";
 }
 
 } // namespace

@@ -130,6 +130,7 @@ TEST_F(DeskPaymentTest, ASplitMovesTheUncoveredShareOnceAndNoTreatmentOfASeries)
     EXPECT_EQ(reread(additional.value()).wartosc, 99.99_d);
     EXPECT_EQ(order_value(ws, *additional), 99);
     EXPECT_EQ(additional->sub_zlec, flag::yes);
+    EXPECT_EQ(reread(*additional).data_zak, today);
 
     EXPECT_TRUE(pay_waiting_order(ws, reread(order), tender).receipt);
     EXPECT_EQ(nominal_rest(reread(gift)), 0);

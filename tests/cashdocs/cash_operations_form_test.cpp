@@ -175,6 +175,7 @@ TEST_F(CashOperationsForm, APickedPackageIsSoldAtItsOwnPrice)
         form.fill("pole_ktr", "7");
         driver.expect_dialog("get_pak", [](Window picker) { picker.click("OK"); });
         form.click("Zabieg");
+        EXPECT_EQ(form.focused(), u"pole_kwota"_s);
         form.click("comm_zap2");
         EXPECT_EQ(driver.last_message(), u"Kwota wpłaty nie może być większa od ceny pakietu"_s);
         form.type("250");

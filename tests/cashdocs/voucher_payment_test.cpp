@@ -119,6 +119,17 @@ TEST_F(VoucherPayments, ANumberedVoucherGivesTheMoneyAndTheServicesNominalValue)
     EXPECT_EQ(reread(line).vat, 23);
 }
 
+TEST_F(VoucherPayments, ATreatmentFromASeriesTakesNothingOfAVoucher)
+{
+    const Zaliczki voucher = add_voucher(1, 100, 20);
+    add_service(50, 20);
+    ws.db.modify<ZlcOper>(add_service(150, 20).recno, [](ZlcOper& line) { line.zaliczka = flag::yes; });
+    EXPECT_EQ(check(1, 40).warning, QString());
+
+    settle_voucher(ws, order, {1, 40});
+    EXPECT_EQ(voucher_rest_text(reread(voucher)), u"40,0 / 50,0"_s);
+}
+
 TEST_F(VoucherPayments, OnlyAFreeVoucherIsSpentByAPaymentOfNothing)
 {
     const Zaliczki plain = add_voucher(1, 100);

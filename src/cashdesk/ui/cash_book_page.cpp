@@ -113,8 +113,10 @@ void CashBookPage::show_sums(const CashDay& book)
 
 void CashBookPage::write_document()
 {
-    rob_kpkw(this, ws_, nr_kas(ws_, DeskUse::cash_book));
-    refresh();
+    if (!rob_kpkw(this, ws_, nr_kas(ws_, DeskUse::cash_book)))
+        return refresh();
+    // The document is today's, whichever day was being read.
+    turn_to(ws_.clock.today());
     grid->last();
 }
 

@@ -104,6 +104,8 @@ void DocumentsPage::take_payment()
     if (!bt_wpl->isEnabled())
         return;
     rob_kpkw(this, ws_, paying_desk(), grid->current().value());
+    // The button may now be disabled, which would hand the focus on to the window's own buttons.
+    grid->setFocus();
     refresh();
 }
 

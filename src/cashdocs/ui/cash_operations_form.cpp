@@ -39,8 +39,7 @@ std::optional<VoucherPrint> voucher_to_print(Database& db, const CashDocument& d
     const auto named = find_voucher(db, saved.cash_rows.front().numer_bonu);
     if (!named || !std::holds_alternative<PlainDocument>(document.purpose))
         return std::nullopt;
-    // As a duplicate it keeps its dedication and its expiry date.
-    return VoucherPrint{named->numer_bonu, named->kwota_nom, named->rabat, named->prezent == flag::yes, true};
+    return duplicate_of(*named);
 }
 
 class KasaKpw : public MalyForm {
@@ -49,7 +48,7 @@ public:
 
 private:
     [[nodiscard]] bool is_surcharge() const { return std::holds_alternative<Surcharge>(opening_.purpose); }
-    [[nodiscard]] bool takes_money() const { return rodzaj->value() == option_kp; }
+    [[nodiscard]] bool is_kp() const { return rodzaj->value() == option_kp; }
     [[nodiscard]] PaymentKind payment() const { return static_cast<PaymentKind>(gotkart->value()); }
     [[nodiscard]] Contractor acting_contractor() const;
     [[nodiscard]] CashDocument document() const;
@@ -134,7 +133,7 @@ Contractor KasaKpw::acting_contractor() const
 CashDocument KasaKpw::document() const
 {
     return {.kasa = opening_.kasa,
-            .strona = takes_money() ? cash_side::in : cash_side::out,
+            .strona = is_kp() ? cash_side::in : cash_side::out,
             .kwota = pole_kwota->value(),
             .contractor = acting_contractor(),
             .opis = pole_opis->value(),
@@ -177,11 +176,11 @@ void KasaKpw::fit_height()
 /// A surcharge is about its document alone: it sells and refunds nothing.
 void KasaKpw::show_side()
 {
-    lab_kpw->setText(takes_money() ? u"KP"_s : u"KW"_s);
-    set_text_colour(lab_kpw, takes_money() ? colours::success : colours::danger);
+    lab_kpw->setText(is_kp() ? u"KP"_s : u"KW"_s);
+    set_text_colour(lab_kpw, is_kp() ? colours::success : colours::danger);
     comm_zap2->setText(u"Zapisz i wydrukuj "_s + lab_kpw->text());
-    set_visible(takes_money() && !is_surcharge(), {sale});
-    set_visible(!takes_money() && !is_surcharge(), {ch_ser});
+    set_visible(is_kp() && !is_surcharge(), {sale});
+    set_visible(!is_kp() && !is_surcharge(), {ch_ser});
 }
 
 void KasaKpw::show_payment()
@@ -259,7 +258,7 @@ void KasaKpw::press_voucher_button()
     if (payment() != PaymentKind::voucher)
         return warn(this, u"Opcja dostępna tylko dla płatności bonem..."_s, u"Nic z tego..."_s, 4);
     const Decimal available = pick_voucher();
-    if (is_surcharge() && takes_money())
+    if (is_surcharge() && is_kp())
         pole_kwota->set_value(std::min(opening_.kwota, available));
 }
 
@@ -314,14 +313,14 @@ void KasaKpw::print(const CashDocument& document, const CashOutcome& saved)
 
 } // namespace
 
-void rob_kpkw(QWidget* parent, Workstation& ws, int kasa)
+bool rob_kpkw(QWidget* parent, Workstation& ws, int kasa)
 {
-    KasaKpw(parent, ws, {.kasa = kasa, .strona = cash_side::out}).run();
+    return KasaKpw(parent, ws, {.kasa = kasa, .strona = cash_side::out}).run();
 }
 
-void rob_kpkw(QWidget* parent, Workstation& ws, int kasa, const Faktury& document)
+bool rob_kpkw(QWidget* parent, Workstation& ws, int kasa, const Faktury& document)
 {
-    KasaKpw(parent, ws, surcharge_for(ws.db, kasa, document)).run();
+    return KasaKpw(parent, ws, surcharge_for(ws.db, kasa, document)).run();
 }
 
 } // namespace hrb

@@ -44,7 +44,7 @@ SalePanel::SalePanel(Workstation& ws, DocumentFields document, Action reshaped)
 
 CashPurpose SalePanel::purpose() const
 {
-    const Buyer buyer{pole_ktr->int_value(), pole_ktr_opis->value(), ch_pr->isChecked() && !paid_by_voucher_};
+    const Buyer buyer{pole_ktr->int_value(), pole_ktr_opis->value(), ch_pr->isChecked()};
     if (mode() == Mode::series)
         return SeriesSale{buyer, offer_};
     if (mode() == Mode::voucher)
@@ -154,6 +154,9 @@ void SalePanel::pick_package()
     else
         offer_.set_package({}, 0);
     show_offer();
+    // The amount stays the sum of the lines, so a cheaper package needs it typed over.
+    if (offer_.price() != 0 && offer_.price() < offer_.sale_total())
+        document_.pole_kwota->setFocus(Qt::TabFocusReason);
 }
 
 void SalePanel::take_price()

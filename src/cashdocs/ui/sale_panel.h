@@ -26,7 +26,7 @@ public:
 
     /// Back to a plain KP, with the amount 0.
     void reset();
-    /// What is paid for with a voucher is no present.
+    /// What is paid for with a voucher is not offered as a present.
     void set_paid_by_voucher(bool by_voucher);
     void show_number(qint64 numer_bonu);
     /// Puts the cursor into the field that a refusal is about, if it is one of the panel's.

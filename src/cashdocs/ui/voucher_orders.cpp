@@ -49,7 +49,6 @@ void VoucherOrders::set_up_lists()
 
 void VoucherOrders::show_voucher(const Zaliczki& voucher)
 {
-
     l_zl->set_rows(orders_paid_with(ws_.db, voucher));
     l_zl->first();
 }

@@ -109,14 +109,8 @@ void PokBon::pick()
 
 void PokBon::print_duplicate()
 {
-    if (const auto chosen = voucher()) {
-        bon_dr(this, ws_,
-               {.numer_bonu = chosen->numer_bonu,
-                .value = chosen->rabat > 0 ? chosen->kwota_nom : chosen->kwota,
-                .rabat = chosen->rabat,
-                .prezent = chosen->prezent == flag::yes,
-                .duplicate = true});
-    }
+    if (const auto chosen = voucher())
+        bon_dr(this, ws_, duplicate_of(*chosen));
     reject();
 }
 

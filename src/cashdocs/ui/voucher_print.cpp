@@ -168,6 +168,15 @@ void BonDr::print()
 
 } // namespace
 
+VoucherPrint duplicate_of(const Zaliczki& voucher)
+{
+    return {.numer_bonu = voucher.numer_bonu,
+            .value = voucher.rabat > 0 ? voucher.kwota_nom : voucher.kwota,
+            .rabat = voucher.rabat,
+            .prezent = voucher.prezent == flag::yes,
+            .duplicate = true};
+}
+
 void bon_dr(QWidget* parent, Workstation& ws, const VoucherPrint& voucher)
 {
     BonDr(parent, ws, voucher).run();

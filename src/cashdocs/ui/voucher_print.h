@@ -15,6 +15,9 @@ struct VoucherPrint {
     bool duplicate = false;
 };
 
+/// A second print of a voucher, which keeps its dedication and its expiry date.
+VoucherPrint duplicate_of(const Zaliczki& voucher);
+
 /// Asks for the dedication and the expiry date, stores them and prints the voucher. Call it after the commit.
 void bon_dr(QWidget* parent, Workstation& ws, const VoucherPrint& voucher);
 
