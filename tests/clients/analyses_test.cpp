@@ -190,10 +190,12 @@ TEST_F(Analyses, AnUntickedBoxDropsClientsFromTheListTheClipboardAndTheFile)
 
     driver.expect_dialog("kli_grup", [](Window window) {
         window.check("marketing/nie wiem", false);
-        window.click("odśwież listę");
-        EXPECT_EQ(window.text("lab_stat"), u"Klientów: 1, Telefonów: 1"_s);
-        window.click("Zapisz do schowka");
         window.click("zapisz");
+        window.check("marketing/nie wiem");
+        window.click("odśwież listę");
+        EXPECT_EQ(window.text("lab_stat"), u"Klientów: 2, Telefonów: 2"_s);
+        window.check("marketing/nie wiem", false);
+        window.click("Zapisz do schowka");
     });
     kli_grup(nullptr, ws);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"500100200\r\n"_s);

@@ -41,7 +41,7 @@ protected:
 
 private:
     void set_up_list();
-    void rebuild();
+    bool rebuild();
     void save_sheet();
     void copy_phones();
     [[nodiscard]] QList<EntryField*> dates() const { return {okres.from, okres.to, data_rej, data_nowi}; }
@@ -123,10 +123,11 @@ void CampaignWindow::on_activate()
         rebuild();
 }
 
-void CampaignWindow::rebuild()
+/// Also before the list leaves the program: a box unticked since the last build may stand for a refused consent.
+bool CampaignWindow::rebuild()
 {
     if (!check_fields(dates()))
-        return;
+        return false;
     {
         const WaitNotice notice(this, u"Czekaj, trwa wybieranie klientów..."_s);
         campaign_ = build_campaign(
@@ -142,10 +143,13 @@ void CampaignWindow::rebuild()
     pole_telefony->set_value(campaign_.phones.join(u'\n'));
     lab_stat->setText(u"Klientów: %1, Telefonów: %2"_s.arg(campaign_.clients.size()).arg(campaign_.phones.size()));
     bt_zapisz->setEnabled(!services_.empty());
+    return true;
 }
 
 void CampaignWindow::copy_phones()
 {
+    if (!rebuild())
+        return;
     const QString line_end = u"\r\n"_s;
     const QStringList& phones = campaign_.phones;
     QGuiApplication::clipboard()->setText(phones.isEmpty() ? QString() : phones.join(line_end) + line_end);
@@ -154,6 +158,8 @@ void CampaignWindow::copy_phones()
 
 void CampaignWindow::save_sheet()
 {
+    if (!rebuild())
+        return;
     const QString folder = is_blank(pole_folder->value()) ? ws_.sys_dir : pole_folder->value().trimmed();
     const QString path = export_sheet(campaign_sheet(campaign_), path_in(folder, u"lista_klientow"_s));
     tell(this, u"Plik: %1 został wygenerowany..."_s.arg(path), u"Gotowe..."_s, 4);
