@@ -17,7 +17,6 @@
 
 namespace hrb::sample {
 
-inline const QString main_warehouse = u"01"_s;
 inline constexpr int days_booked_ahead = 35;
 
 enum class Trade { hair, barber, face, nails, body };

@@ -8,6 +8,8 @@ namespace hrb {
 /// The sample's administrator. Its other users, and the administrator's tools, take the same password.
 inline const QString sample_login = u"SZEF"_s;
 inline const QString sample_password = u"salon"_s;
+/// Where all its stock is.
+inline const QString main_warehouse = u"01"_s;
 
 /// The same size and seed give the same rows.
 struct SampleSize {
