@@ -39,10 +39,12 @@ void take_in(Connection& container, const Table& table, const QString& file)
     filler.keep_record_count(reader.record_count());
 }
 
-/// Lets a counter go on from the documents that `rows` ("FROM ... WHERE ...") selects. A salon may start its numbers
-/// afresh each year, so only the year of the last document written counts.
+/// Lets a missing counter go on from the documents that `rows` ("FROM ... WHERE ...") selects. A salon may start its
+/// numbers afresh each year, so only the year of the last document written counts.
 void continue_counter(Connection& container, const Counter& counter, const Sql& number, const Sql& rows)
 {
+    if (container.number({"SELECT COUNT(*) FROM NUM_DOK WHERE nazwa = ?", counter.name}) > 0)
+        return;
     const Sql last_year = Sql{"(SELECT SUBSTR(data, 1, 4)"} + rows + Sql{"ORDER BY recno DESC LIMIT 1)"};
     const qint64 last =
         container.number(Sql{"SELECT MAX("} + number + Sql{")"} + rows + Sql{"AND SUBSTR(data, 1, 4) ="} + last_year);
@@ -50,7 +52,7 @@ void continue_counter(Connection& container, const Counter& counter, const Sql& 
         container.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES (?, ?)", counter.name, last});
 }
 
-/// The dBASE files hold no counters, and no number of their documents may be given again.
+/// dBASE files hold no counters and a repair may lose them, yet no document's number may be given again.
 void continue_counters(Connection& container)
 {
     for (const auto& [counter, rodzaj] : {std::pair{num_fr, u"FR"_s}, std::pair{num_fv, u"FV"_s}})
@@ -159,7 +161,6 @@ void dod_bazy(Connection& container, const QString& folder, const Progress& prog
             take_in(container, *table, *file);
         }
     }
-    continue_counters(container);
 }
 
 void build_container(const QString& folder, const std::function<void(Connection&)>& fill, const Progress& progress)
@@ -179,6 +180,7 @@ void build_container(const QString& folder, const std::function<void(Connection&
         for (const Table* table : container_tables())
             draft.execute(create_table_sql(*table, table->name));
         fill(draft);
+        continue_counters(draft);
         inde_dbf(draft, TagWork::create, progress);
         transaction.commit();
     }

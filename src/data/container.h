@@ -30,12 +30,11 @@ void prepare_container(Workstation& ws, const Progress& progress = no_progress);
 /// VERSION.MEM. When another workstation is creating it just now, waits for that one.
 void create_container(Workstation& ws, const Progress& progress = no_progress);
 
-/// Copies each NAME.DBF of `folder` into its empty table, keeping the record numbers, and sets the document counters
-/// to go on from the documents copied. The files stay untouched.
+/// Copies each NAME.DBF of `folder` into its empty table, keeping the record numbers. The files stay untouched.
 void dod_bazy(Connection& container, const QString& folder, const Progress& progress = no_progress);
 
 /// Builds a container aside, lets `fill` write its rows, and only when all is done makes it the folder's container.
-/// The caller has exclusive use.
+/// A document counter that `fill` leaves out goes on from the documents. The caller has exclusive use.
 void build_container(const QString& folder, const std::function<void(Connection&)>& fill, const Progress& progress);
 
 /// Leaves the marker inde.hrb, so that the next start reindexes every table.

@@ -19,19 +19,12 @@ namespace hrb {
 void Salon::add_pages()
 {
     pages->add_page(u"Kalendarz / Rezerwacje"_s, [this] { return new CalendarPage(ws_, new CleanUpPanel(ws_)); });
-
     add_page<OrderDesk>(u"Obsługa zleceń"_s);
-
     add_page<ClientsPage>(u"Klienci"_s);
-
     add_page<GoodsPage>(u"Magazyn"_s);
-
     add_page<EmployeesPage>(u"Pracownicy"_s);
-
     add_page<ServicesPage>(u"Usługi"_s);
-
     add_page<ArchivePage>(u"Archiwum zleceń"_s);
-
     add_page<ReportsPage>(u"Raporty"_s);
 }
 
