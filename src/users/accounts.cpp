@@ -46,6 +46,11 @@ AccountsState accounts_state(Database& db)
     }
 }
 
+bool has_accounts(Database& db)
+{
+    return db.exists<Kody>();
+}
+
 std::optional<Kody> find_account(Database& db, const QString& login)
 {
     return is_blank(login) ? std::nullopt : db.find(&Kody::kod, stored_login(login));

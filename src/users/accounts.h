@@ -12,6 +12,8 @@ enum class AccountsState { ready, missing, out_of_reach };
 /// Damage is thrown, so that a repair is offered.
 AccountsState accounts_state(Database& db);
 
+bool has_accounts(Database& db);
+
 /// The user with that login, typed in either case; nobody has the empty one.
 std::optional<Kody> find_account(Database& db, const QString& login);
 

@@ -11,7 +11,9 @@
 #include "widgets/grid.h"
 #include "widgets/layout.h"
 
+#include <QLayout>
 #include <QScopedValueRollback>
+#include <QScreen>
 
 namespace hrb {
 
@@ -59,10 +61,11 @@ public:
         set_visible(false, {prompt_});
         set_visible(true, {content_});
         comm_new->setFocus();
-        const QPoint centre = geometry().center();
-        resize(QSize(940, 600).expandedTo(minimumSizeHint()));
-        if (isVisible())
-            setGeometry(geometry().translated(centre - geometry().center()));
+        // Size and place in one request: asked apart, a window manager may grant only the size.
+        QRect place({}, QSize(940, 600).expandedTo(minimumSizeHint()));
+        place.moveCenter(screen()->availableGeometry().center());
+        layout()->activate();
+        setGeometry(place);
     }
 
 private:
