@@ -4,6 +4,7 @@
 // false, and removes nothing, while another workstation has a module open.
 
 #include "data/workstation.h"
+#include "reports/tally.h"
 
 namespace hrb {
 
@@ -14,14 +15,14 @@ bool can_clean_up(Workstation& ws);
 QDate first_kept_booking_day(QDate day);
 
 /// Removes the bookings before `first_kept_booking_day`. Cancelled ones stay.
-[[nodiscard]] bool clean_schedule(Workstation& ws, QDate day);
+[[nodiscard]] bool clean_schedule(Workstation& ws, QDate day, const Tally& tally = no_tally);
 
 /// As `clean_schedule`, and also the warehouse documents, stock movements and sales documents of earlier years that
 /// are dated up to `day`.
-[[nodiscard]] bool clean_system(Workstation& ws, QDate day);
+[[nodiscard]] bool clean_system(Workstation& ws, QDate day, const Tally& tally = no_tally);
 
 /// Removes the orders, cash operations, documents, bookings, vouchers and series from before `day`, whatever their
-/// state: open orders and unspent vouchers too.
-[[nodiscard]] bool purge_before(Workstation& ws, QDate day);
+/// state: open orders and unspent vouchers too. What the open orders had reserved becomes available again.
+[[nodiscard]] bool purge_before(Workstation& ws, QDate day, const Tally& tally = no_tally);
 
 } // namespace hrb

@@ -103,7 +103,7 @@ void merge_employee(Database& db, const KtrRead& source)
 
 } // namespace
 
-void merge_bookings(Database& db, const std::vector<SchRead>& received)
+void merge_bookings(Database& db, const std::vector<SchRead>& received, const Tally& tally)
 {
     BookingKeys keys;
     for (const SchRead& booking : received)
@@ -111,7 +111,8 @@ void merge_bookings(Database& db, const std::vector<SchRead>& received)
 
     Transaction transaction(db);
     db.remove_all<Schedul>({"WHERE recno NOT IN (SELECT MIN(recno) FROM SCHEDUL GROUP BY time_rej, pracownik)"});
-    for (Schedul booking : received) {
+    for (qint64 done = 0; Schedul booking : received) {
+        tally(done++, std::ssize(received));
         const std::optional<Schedul> local = local_row_for(db, booking, keys);
         booking.recno = local ? local->recno : 0;
         if (local)
@@ -121,10 +122,11 @@ void merge_bookings(Database& db, const std::vector<SchRead>& received)
     transaction.commit();
 }
 
-void merge_contractors(Database& db, std::vector<KtrRead> received)
+void merge_contractors(Database& db, std::vector<KtrRead> received, const Tally& tally)
 {
     Transaction transaction(db);
-    for (KtrRead& contractor : received) {
+    for (qint64 done = 0; KtrRead & contractor : received) {
+        tally(done++, std::ssize(received));
         contractor.telefon_0 = cnv_kom(contractor.telefon);
         contractor.komorka_0 = cnv_kom(contractor.komorka);
         db.update(contractor);
@@ -139,7 +141,7 @@ void merge_contractors(Database& db, std::vector<KtrRead> received)
     transaction.commit();
 }
 
-ImportResult import_branch_data(Workstation& ws)
+ImportResult import_branch_data(Workstation& ws, const Tally& tally)
 {
     // After a failed run the two tables still hold an earlier import, which would undo later changes.
     if (!run_transfer_program(ws, u"ALL"_s, ws.clock.now()))
@@ -148,12 +150,12 @@ ImportResult import_branch_data(Workstation& ws)
     const auto bookings = read_received<SchRead>(ws.db);
     if (!bookings)
         return ImportResult::no_bookings;
-    merge_bookings(ws.db, *bookings);
+    merge_bookings(ws.db, *bookings, tally);
 
     const auto contractors = read_received<KtrRead>(ws.db);
     if (!contractors)
         return ImportResult::no_contractors;
-    merge_contractors(ws.db, *contractors);
+    merge_contractors(ws.db, *contractors, tally);
     return ImportResult::imported;
 }
 

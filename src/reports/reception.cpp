@@ -12,13 +12,16 @@ constexpr int last_desk_of_first_group = 5;
 
 using Settlement = std::map<int, Rpc>;
 
-void add_orders(Database& db, Period period, Settlement& rows)
+void add_orders(Database& db, Period period, Settlement& rows, const Tally& tally)
 {
     const Sql closed{"ZLECENIA WHERE time_zam BETWEEN ? AND ?", period.first_moment(), period.last_moment()};
     const SoldLines goods = SoldLines::goods(db, closed);
     const Sql select{"SELECT recno, wartosc, prac_zam, (SELECT s.prac_rej FROM SCHEDUL s "
                      "WHERE s.zlecenie = ZLECENIA.zlecenie ORDER BY s.recno LIMIT 1) FROM"};
+    const qint64 count = db.number(Sql{"SELECT COUNT(*) FROM"} + closed);
+    qint64 done = 0;
     db.query(select + closed, [&](const Record& record) {
+        tally(done++, count);
         const Decimal wartosc = record.decimal(1, &Zlecenia::wartosc);
         Rpc& closer = rows[record.integer(2)];
         ++closer.zlec_il;
@@ -52,10 +55,10 @@ void add_prepayments(Database& db, Period period, Settlement& rows)
 
 } // namespace
 
-std::vector<Rpc> reception_settlement(Database& db, Period period)
+std::vector<Rpc> reception_settlement(Database& db, Period period, const Tally& tally)
 {
     Settlement rows;
-    add_orders(db, period, rows);
+    add_orders(db, period, rows, tally);
     add_prepayments(db, period, rows);
 
     const Employees employees(db);

@@ -3,6 +3,7 @@
 // The settlement of the front desk's work.
 
 #include "data/database.h"
+#include "reports/tally.h"
 
 namespace hrb {
 
@@ -23,6 +24,6 @@ struct Rpc {
 };
 
 /// By employee code. What nobody did, such as booking a client who just walked in, is under code 0.
-std::vector<Rpc> reception_settlement(Database& db, Period period);
+std::vector<Rpc> reception_settlement(Database& db, Period period, const Tally& tally = no_tally);
 
 } // namespace hrb

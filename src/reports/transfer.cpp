@@ -95,14 +95,15 @@ bool run_transfer_program(Workstation& ws, const QString& zakr, Moment run)
     }
 }
 
-TransferResult trans_obr(Workstation& ws, const QString& zakr, const std::function<void()>& on_sending)
+TransferResult trans_obr(Workstation& ws, const QString& zakr, const Tally& analysed,
+                         const std::function<void()>& on_sending)
 {
     if (const auto obstacle = transfer_obstacle(ws, transfer_mode::branch))
         return {.obstacle = obstacle};
 
     const Moment run = unused_moment(ws);
     const QStringList kinds = kinds_of(zakr);
-    if (kinds.contains(transfer_kind::turnover) && !anal_obr(ws, ws.transfer.trans_ile))
+    if (kinds.contains(transfer_kind::turnover) && !anal_obr(ws, ws.transfer.trans_ile, analysed))
         return {.obstacle = TransferObstacle::no_analysis};
     log_run(ws.db, kinds, run);
 

@@ -3,6 +3,7 @@
 // The exchange with a head office. The sending is the work of an outside program: see docs/transfer-program.md.
 
 #include "data/workstation.h"
+#include "reports/tally.h"
 
 namespace hrb {
 
@@ -46,10 +47,11 @@ struct TransferResult {
     [[nodiscard]] QString text() const { return obstacle ? u"0"_s : sent; }
 };
 
-/// Sends the kinds of the scope `zakr` to the head office, and logs the run in `TRANSFER`. `on_sending` is called
-/// when the preparations are over and the program is about to start.
+/// Sends the kinds of the scope `zakr` to the head office, and logs the run in `TRANSFER`. `analysed` follows
+/// the turnover analysis, and `on_sending` is called when the program is about to start.
 TransferResult trans_obr(
-    Workstation& ws, const QString& zakr, const std::function<void()>& on_sending = [] {});
+    Workstation& ws, const QString& zakr, const Tally& analysed = no_tally,
+    const std::function<void()>& on_sending = [] {});
 
 /// The settings with the password in clear text; an empty one when it cannot be revealed.
 TransferSettings editable_transfer_settings(const Workstation& ws);

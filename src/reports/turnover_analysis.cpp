@@ -5,7 +5,7 @@
 
 namespace hrb {
 
-bool anal_obr(Workstation& ws, int il_mies)
+bool anal_obr(Workstation& ws, int il_mies, const Tally& tally)
 {
     const ExclusiveUse alone(ws, ExclusiveUse::Of::data_folder);
     if (!alone)
@@ -16,10 +16,14 @@ bool anal_obr(Workstation& ws, int il_mies)
     const std::vector<TurnoverLine> lines =
         turnover_lines(ws, window, {.rate = RateSource::catalogue, .unknown_client = u"klient"_s});
     ws.db.remove_all<AnalObr>();
-    for (const AnalObr& line : lines)
-        ws.db.app_bl(line);
-    for (const AnalObr& total : order_totals(lines))
-        ws.db.app_bl(total);
+    const std::vector<AnalObr> totals = order_totals(lines);
+    qint64 written = 0;
+    const auto write = [&](const AnalObr& row) {
+        ws.db.app_bl(row);
+        tally(++written, std::ssize(lines) + std::ssize(totals));
+    };
+    std::ranges::for_each(lines, write);
+    std::ranges::for_each(totals, write);
     transaction.commit();
     return true;
 }

@@ -27,8 +27,6 @@ QString as_hh_mm(const QString& hour)
 struct Start {
     QString godzina;
     int czas;
-
-    friend bool operator==(const Start&, const Start&) = default;
 };
 
 Start mended(const Start& start)
@@ -42,17 +40,15 @@ Start mended(const Start& start)
 template <class Row>
 void mend_starts(Database& db)
 {
-    std::vector<Row> changed;
-    db.each<Row>({}, [&](Row row) {
-        const Start stored{row.godzina, row.czas};
-        if (const Start start = mended(stored); start != stored) {
-            row.godzina = start.godzina;
-            row.czas = start.czas;
-            changed.push_back(std::move(row));
-        }
-    });
-    for (const Row& row : changed)
+    // Nobody else can save during the check, so the sound rows of all the years are not even fetched.
+    const Sql suspect{"WHERE czas < 0 OR godzina NOT GLOB ? OR godzina NOT BETWEEN ? AND ?", u"[0-9][0-9]:[0-9][0-9]"_s,
+                      earliest, latest};
+    for (Row row : db.all<Row>(suspect)) {
+        const Start start = mended({row.godzina, row.czas});
+        row.godzina = start.godzina;
+        row.czas = start.czas;
         db.update(row);
+    }
 }
 
 bool has_blank(const QString& hour)

@@ -86,8 +86,11 @@ void WaitNotice::set_text(const QString& text)
 
 void WaitNotice::set_progress(qint64 done, qint64 total)
 {
-    percent_ = total > 0 ? static_cast<int>(std::clamp<qint64>(done * 100 / total, 0, 100)) : 0;
-    repaint_when_due();
+    const int percent = total > 0 ? static_cast<int>(std::clamp<qint64>(done * 100 / total, 0, 100)) : 0;
+    // A job of a few long steps may not be heard from again for seconds.
+    const bool leaps = percent_ < 0 || percent - percent_ > 1;
+    percent_ = percent;
+    leaps ? repaint() : repaint_when_due();
 }
 
 void WaitNotice::repaint_when_due()

@@ -67,6 +67,27 @@ TEST_F(CleanUpTest, PurgeJudgesByTheMomentOrElseByTheDate)
     EXPECT_EQ(only<Zlecenia>().time_rej, Moment(today));
 }
 
+TEST_F(CleanUpTest, PurgeGivesBackOnlyWhatItsOpenOrdersHadReserved)
+{
+    add(Magazyn{.magazyn = u"01"_s, .indeks = 7, .stan = 10, .stan_dp = 6});
+    const auto add_order = [&](int zlecenie, const QString& status, QDate day) {
+        add(Zlecenia{.time_rej = Moment(day), .status = status, .zlecenie = zlecenie});
+        ZlcPart line{.time_rej = Moment(day), .zlecenie = zlecenie};
+        line.indeks = 7;
+        line.magazyn = u"01"_s;
+        line.ilosc1 = 2;
+        add(line);
+    };
+    add_order(1, order_status::at_cash_desk, today.addDays(-1));
+    add_order(2, order_status::open, today.addDays(-1));
+    add_order(3, order_status::open, today);
+
+    ASSERT_TRUE(purge_before(ws, today));
+
+    EXPECT_EQ(only<Magazyn>().stan_dp, 8);
+    EXPECT_EQ(only<Zlecenia>().zlecenie, 3);
+}
+
 TEST_F(CleanUpTest, RemovesNothingWhileOthersWorkOrAWriteFails)
 {
     add_dated<Schedul, Rejestr, Faktury>(today.addYears(-2));
@@ -76,12 +97,12 @@ TEST_F(CleanUpTest, RemovesNothingWhileOthersWorkOrAWriteFails)
             if (sql.text.starts_with("DELETE FROM FAKTURY"))
                 throw Failure(Failure::Kind::disk_full, {}, {});
         };
-        EXPECT_THROW((void)removal(ws, today), Failure);
+        EXPECT_THROW((void)removal(ws, today, no_tally), Failure);
         ws.db.on_statement = {};
 
         const auto other = other_workstation();
         const Presence at_work(*other);
-        EXPECT_FALSE(removal(ws, today));
+        EXPECT_FALSE(removal(ws, today, no_tally));
     }
     EXPECT_EQ(dump_of(ws.db), before);
 }

@@ -113,6 +113,7 @@ TEST_F(StaffReport, TheSpreadsheetHoldsEverybodyIsNamedAfterItsPeriodAndSurvives
 
         window.fill("pole_folder", "");
         window.click("Generuj");
+        window.click("Generuj"); // the lines are gone with the first file
         EXPECT_FALSE(window.is_enabled("Generuj"));
     });
     const QString file = ws.path(u"rap_20240301_20240314.xls");

@@ -4,10 +4,10 @@
 #include "reports/clean_up.h"
 #include "reports/transfer.h"
 #include "reports/ui/exchange.h"
+#include "reports/ui/figures.h"
 #include "widgets/boxes.h"
 #include "widgets/layout.h"
 #include "widgets/navigator.h"
-#include "widgets/wait_notice.h"
 
 namespace hrb {
 
@@ -112,7 +112,7 @@ void CleanUpPanel::confirm_and_remove(const QString& question, const QString& ti
 
 bool CleanUpPanel::remove(Removal removal, QDate day)
 {
-    if (const WaitNotice notice(this, u"Czekaj chwilę..."_s); removal(ws_, day))
+    if (WaitNotice notice(this, u"Czekaj chwilę..."_s); removal(ws_, day, bar_of(notice)))
         return true;
     tell_no_go(this, others_at_work);
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/workstation.h"
+#include "reports/tally.h"
 #include "widgets/fields.h"
 
 namespace hrb {
@@ -15,7 +16,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    using Removal = bool (*)(Workstation&, QDate);
+    using Removal = bool (*)(Workstation&, QDate, const Tally&);
 
     [[nodiscard]] bool may_clean_system() const;
     void show_rights();

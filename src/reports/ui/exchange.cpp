@@ -2,8 +2,8 @@
 
 #include "reports/head_office_import.h"
 #include "reports/transfer.h"
+#include "reports/ui/figures.h"
 #include "widgets/boxes.h"
-#include "widgets/wait_notice.h"
 
 namespace hrb {
 
@@ -29,15 +29,17 @@ void explain(QWidget* parent, TransferObstacle obstacle, const QString& no_progr
 
 TransferResult export_with_notice(QWidget* parent, Workstation& ws, const QString& zakr)
 {
-    const QString sending = u"Transfer danych... czekaj... "_s;
-    WaitNotice notice(parent, zakr.contains(transfer_kind::turnover) ? u"Analiza obrotu... czekaj... "_s : sending);
-    return trans_obr(ws, zakr, [&] { notice.set_text(sending); });
+    std::optional<WaitNotice> notice;
+    if (zakr.contains(transfer_kind::turnover))
+        notice.emplace(parent, u"Analiza obrotu... czekaj... "_s);
+    return trans_obr(ws, zakr, notice ? bar_of(*notice) : no_tally,
+                     [&] { notice.emplace(parent, u"Transfer danych... czekaj... "_s); });
 }
 
 ImportResult import_with_notice(QWidget* parent, Workstation& ws)
 {
-    const WaitNotice notice(parent, u"Import danych oddziału... czekaj... "_s);
-    return import_branch_data(ws);
+    WaitNotice notice(parent, u"Import danych oddziału... czekaj... "_s);
+    return import_branch_data(ws, bar_of(notice));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // What the report windows and their prints share.
 
 #include "base/text.h"
+#include "reports/tally.h"
 #include "widgets/wait_notice.h"
 
 #include <span>
@@ -10,10 +11,18 @@
 
 namespace hrb {
 
+inline const QString computing_notice = u"Czekaj, przeliczam dane do raportu..."_s;
+
+/// Drives the progress bar of a notice, which must outlive it.
+inline Tally bar_of(WaitNotice& notice)
+{
+    return [&notice](qint64 done, qint64 total) { notice.set_progress(done, total); };
+}
+
 /// The result of `compute`, with a wait notice that is gone before anything is asked or printed.
 auto while_waiting(QWidget* parent, auto compute)
 {
-    const WaitNotice notice(parent, u"Czekaj, przeliczam dane do raportu..."_s);
+    const WaitNotice notice(parent, computing_notice);
     return compute();
 }
 

@@ -51,14 +51,26 @@ protected:
     RadioGroup* opc_rodzaj = radio_group("opc_rodzaj", {u"Usługi"_s, u"Towary"_s});
 
 private:
+    [[nodiscard]] QWidget* wrong_date(std::optional<Period> period) const
+    {
+        if (!period)
+            return okres.to->value().isValid() ? okres.from : okres.to;
+        return period->to > ws_.clock.today() ? okres.to : nullptr;
+    }
+
     void print()
     {
         const auto period = okres.value();
-        if (QWidget* wrong = period && period->to <= ws_.clock.today() ? wrong_field() : okres.from) {
+        bool sound = true;
+        for (QWidget* wrong : {wrong_field(), wrong_date(period)}) {
+            if (!wrong)
+                continue;
             warn(this, u"Popraw dane wejściowe i spróbuj ponownie..."_s, u"Błędne dane"_s);
-            return wrong->setFocus();
+            wrong->setFocus();
+            sound = false;
         }
-        print_report(this, ws_, while_waiting(this, [&] { return report_of(*period); }));
+        if (sound)
+            print_report(this, ws_, while_waiting(this, [&] { return report_of(*period); }));
     }
 
     PeriodFields okres{"pole_data1", "pole_data2", {Period::year_of(ws_.clock.today()).from, ws_.clock.today()}};

@@ -77,7 +77,8 @@ void ObrRec::set_up_grid()
 void ObrRec::compute()
 {
     if (const auto period = okres.checked()) {
-        grid->set_rows(while_waiting(this, [&] { return reception_settlement(ws_.db, *period); }));
+        WaitNotice notice(this, computing_notice);
+        grid->set_rows(reception_settlement(ws_.db, *period, bar_of(notice)));
         grid->first();
     }
 }

@@ -172,6 +172,8 @@ void ObrPrac::print()
 
 void ObrPrac::write_sheet()
 {
+    if (!printed_)
+        return bt_generuj->setEnabled(false);
     const QString folder = is_blank(pole_folder->value()) ? ws_.sys_dir : pole_folder->value().trimmed();
     QString file;
     try {
@@ -181,7 +183,6 @@ void ObrPrac::write_sheet()
         return warn(this, u"Plik nie został zapisany.\n"_s + failure.detail(), u"Nic z tego..."_s);
     }
     printed_.reset();
-    bt_generuj->setEnabled(false);
     show_file_period();
     tell(this, u"Plik: %1 został wygenerowany..."_s.arg(file), u"Gotowe..."_s, 4);
 }
