@@ -14,7 +14,8 @@ constexpr int highest_warehouse = 98;
 
 void tidy_card(Prac& employee)
 {
-    employee.nazwa = employee.nazwa.toUpper();
+    // The board and the pickers know an employee by the short name alone.
+    employee.nazwa = (is_blank(employee.nazwa) ? employee_name(employee) : employee.nazwa).toUpper();
     employee.grupa = employee.grupa.toUpper();
     if (!is_on_board(employee))
         employee.plan.clear();
@@ -101,6 +102,11 @@ Prac with_terms_of(Prac fresh, const Prac& model)
     for (int slot = 1; slot <= employee_warehouse_slots; ++slot)
         numbered(fresh, &Prac::mag_1, slot) = numbered(model, &Prac::mag_1, slot);
     return fresh;
+}
+
+Prac usual_terms()
+{
+    return {.plan = flag::yes, .mag_1 = warehouse_code(1)};
 }
 
 int proposed_employee_code(Database& db)

@@ -44,6 +44,8 @@ Prac register_employee(Workstation& ws);
 /// `fresh` with the terms of work of `model`: the group, the place on the board, the scope, the commissions and the
 /// warehouses. Nothing personal is taken over.
 Prac with_terms_of(Prac fresh, const Prac& model);
+/// The model for a salon's first employee: on the board, and taking materials from the first warehouse.
+Prac usual_terms();
 
 /// The code after the highest one. It is not reserved.
 int proposed_employee_code(Database& db);

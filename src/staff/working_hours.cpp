@@ -22,6 +22,12 @@ QString end_of(int start, int minutes)
     return start + minutes == minutes_in_day ? u"24:00"_s : hh_mm(QTime(0, 0).addSecs((start + minutes) * 60));
 }
 
+std::optional<DayHours> hours_of(const Grafik& shift)
+{
+    const auto start = minute_of_day(shift.godzina);
+    return start ? std::optional(DayHours{shift.godzina, end_of(*start, shift.czas)}) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<Grafik> find_shift(Database& db, int pracownik, QDate day)
@@ -29,11 +35,22 @@ std::optional<Grafik> find_shift(Database& db, int pracownik, QDate day)
     return db.first<Grafik>(by_tag(tags::grafik1, {"pracownik = ? AND data = ?", pracownik, day}));
 }
 
+std::map<QDate, DayHours> working_hours(Database& db, int pracownik, Period period)
+{
+    const Sql worked{"pracownik = ? AND data BETWEEN ? AND ? AND czas > 0", pracownik, period.from, period.to};
+    std::map<QDate, DayHours> days;
+    for (const Grafik& shift : db.all<Grafik>(by_tag(tags::grafik1, worked))) {
+        if (const auto hours = hours_of(shift))
+            days.emplace(shift.data, *hours);
+    }
+    return days;
+}
+
 DayHours proposed_hours(Database& db, CalendarOwner owner, QDate day)
 {
     if (const auto shift = owner.is_employee ? find_shift(db, owner.kod, day) : std::nullopt) {
-        if (const auto start = minute_of_day(shift->godzina))
-            return {shift->godzina, end_of(*start, shift->czas)};
+        if (const auto hours = hours_of(*shift))
+            return *hours;
     }
     const DayHours salon = salon_day(db, day).hours;
     return salon == DayHours{} ? DayHours{u"00:00"_s, u"00:00"_s} : salon;

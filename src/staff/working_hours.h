@@ -10,6 +10,9 @@ namespace hrb {
 /// A row that only names a room has no start and no minutes.
 std::optional<Grafik> find_shift(Database& db, int pracownik, QDate day);
 
+/// The employee's own hours on those days of `period` on which she works.
+std::map<QDate, DayHours> working_hours(Database& db, int pracownik, Period period);
+
 /// What the planning dialog starts with: the employee's own hours, else the salon's, else 00:00 to 00:00.
 DayHours proposed_hours(Database& db, CalendarOwner owner, QDate day);
 

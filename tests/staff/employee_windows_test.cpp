@@ -146,6 +146,11 @@ TEST_F(EmployeesPageTest, WorkingHoursArePlannedFromTheCalendar)
     page.click("Maj");
     EXPECT_EQ(ws.db.count<Grafik>(), 2);
     EXPECT_EQ(find_shift(ws.db, 1, {2024, 5, 10}).value().czas, 390);
+    driver.expect_dialog("kalend", [](Window calendar) {
+        EXPECT_EQ(calendar.find("2024.05.10")->accessibleDescription(), u"dyżur 09:30-16:00"_s);
+        EXPECT_EQ(calendar.find("2024.05.09")->accessibleDescription(), QString());
+    });
+    page.click("Maj");
 
     driver.expect_dialog("kalend", [](Window calendar) { calendar.double_click("2024.05.02"); });
     page.click("Kalendarz ogólny");

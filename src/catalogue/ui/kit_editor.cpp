@@ -88,7 +88,8 @@ DefZest::DefZest(QWidget* parent, Workstation& ws, const Uslugi& service)
     }
     Column{
         Row{Grow{block(0)}, separator, Grow{block(kit_capacity / 2)}},
-        hint_label("lab_hint", u"Dwuklik w polu indeksu otwiera katalog. Pozycja bez ilości znika z zestawu."_s),
+        hint_label("lab_hint", u"Dwuklik w polu indeksu otwiera katalog. Pozycja bez ilości znika z zestawu. "
+                               "„Fix.” oznacza materiał pobierany zawsze; o pozostałe program pyta przy zabiegu."_s),
         Row{Group{u"Wydruk definicji"_s, Row{opc_drk, Gap{}, ch_wart, bt_dr}}, stretch, bt_zap, bt_esc},
     }
         .attach_to(this);

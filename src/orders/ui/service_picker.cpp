@@ -23,9 +23,10 @@ enum class Purpose { order, series, lookup };
 TileFace group_face(const ServiceGroup& group, bool chosen)
 {
     const bool prepaid = group.has_prepayment();
+    const QString name = group.name.isEmpty() ? u"(bez oznaczenia)"_s : group.name;
     return {.badge = group.rodzaj,
-            .name = group.name,
-            .tip = prepaid ? group.name + u"\nKlient ma tu przedpłaconą serię"_s : group.name,
+            .name = name,
+            .tip = prepaid ? name + u"\nKlient ma tu przedpłaconą serię"_s : name,
             .colour = prepaid ? colours::blue : QColor(),
             .chosen = chosen};
 }

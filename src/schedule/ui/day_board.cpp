@@ -30,7 +30,11 @@ bool has_stations(QWidget* parent, Workstation& ws, QDate day)
 {
     if (!stations_on(ws.db, day).empty())
         return true;
-    warn(parent, u"Musisz wprowadzić do kartoteki chociaż jednego pracownika"_s, u"UWAGA - NIC Z TEGO !"_s);
+    warn(parent,
+         u"Musisz wprowadzić do kartoteki chociaż jednego pracownika\n\n"
+         "Grafik pokazuje tylko tych, którzy mają zaznaczone „podlega planowaniu” i godziny pracy w tym dniu "
+         "(zakładka „Pracownicy”, „Grafik dyżurów”)."_s,
+         u"UWAGA - NIC Z TEGO !"_s);
     return false;
 }
 

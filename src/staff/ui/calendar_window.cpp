@@ -3,6 +3,7 @@
 #include "common/calendar_names.h"
 #include "staff/ui/day_hours_dialog.h"
 #include "staff/ui/owner_caption.h"
+#include "staff/working_hours.h"
 #include "widgets/controls.h"
 #include "widgets/layout.h"
 #include "widgets/maly_form.h"
@@ -16,13 +17,16 @@ namespace {
 
 constexpr int week_number_width = 26;
 
-/// One day. In an employee's calendar a bar shows for how much of it the salon is open.
+/// One day. In an employee's calendar a bar shows for how much of it the salon is open, and `shift` tells her
+/// own hours.
 class ShapeKal : public QWidget {
 public:
-    ShapeKal(QDate date, SalonDay day, bool with_bar) : date_(date), day_(std::move(day)), with_bar_(with_bar)
+    ShapeKal(QDate date, SalonDay day, bool with_bar, QString shift)
+        : date_(date), day_(std::move(day)), with_bar_(with_bar), shift_(std::move(shift))
     {
         setObjectName(dtoc(date));
         setAccessibleName(text());
+        setAccessibleDescription(shift_);
         setMinimumWidth(124);
         setFixedHeight(100);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -44,8 +48,10 @@ protected:
         painter.setPen(colours::text);
         painter.drawText(inside.adjusted(0, 5, 0, 0), Qt::AlignLeft | Qt::AlignTop, text());
         QFont large = font();
-        large.setPixelSize(22);
         large.setBold(true);
+        painter.setFont(large);
+        painter.drawText(inside, Qt::AlignCenter, shift_);
+        large.setPixelSize(22);
         painter.setFont(large);
         painter.drawText(inside, Qt::AlignRight | Qt::AlignTop, QString::number(date_.day()));
     }
@@ -68,6 +74,7 @@ private:
     QDate date_;
     SalonDay day_;
     bool with_bar_;
+    QString shift_;
 };
 
 QString caption_for(Workstation& ws, CalendarOwner owner)
@@ -114,6 +121,8 @@ public:
     Kalend(QWidget* parent, Workstation& ws, Period months, CalendarOwner owner)
         : MalyForm(parent, "kalend", caption_for(ws, owner)), ws_(ws), owner_(owner), calendar_(ws.db, months)
     {
+        if (owner.is_employee)
+            shifts_ = working_hours(ws.db, owner.kod, months);
         Column sheets;
         for (QDate first = months.from; first <= months.to; first = first.addMonths(1)) {
             sheets.add(Row{month_heading(mies(first.month())), stretch, month_heading(QString::number(first.year())),
@@ -151,9 +160,15 @@ private:
         return sheet.spacing(4);
     }
 
+    [[nodiscard]] QString shift_text(QDate date) const
+    {
+        const auto shift = shifts_.find(date);
+        return shift == shifts_.end() ? QString() : u"dyżur %1-%2"_s.arg(shift->second.from, shift->second.to);
+    }
+
     QWidget* day_cell(QDate date)
     {
-        auto* cell = new ShapeKal(date, calendar_.day(date), owner_.is_employee);
+        auto* cell = new ShapeKal(date, calendar_.day(date), owner_.is_employee, shift_text(date));
         on_double_click(cell, u"wybór dnia"_s, [this, date] {
             ws_.glob_data.set(date);
             accept();
@@ -168,6 +183,7 @@ private:
     Workstation& ws_;
     CalendarOwner owner_;
     SalonCalendar calendar_;
+    std::map<QDate, DayHours> shifts_;
     QPushButton* bt_end = button("bt_end", u"Koniec"_s);
 };
 

@@ -232,11 +232,11 @@ void EmployeesPage::start_editing(const Prac& shown)
 
 void EmployeesPage::add_card()
 {
-    const Prac previous = stored_;
+    const Prac model = stored_.recno != 0 ? stored_ : usual_terms();
     const Prac added = register_employee(ws_);
     grid->set_order(tags::prac6);
     if (grid->select(added.recno))
-        start_editing(with_terms_of(added, previous));
+        start_editing(with_terms_of(added, model));
 }
 
 void EmployeesPage::save()

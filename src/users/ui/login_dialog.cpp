@@ -47,10 +47,11 @@ public:
 private:
     void on_open() override
     {
-        if (can_read_accounts())
-            return;
-        warn(this, u"Nie udało się otworzyć pliku haseł w lokalizacji: "_s + ws_.sys_dir, u"Spróbuj ponownie..."_s, 4);
-        reject();
+        if (!can_read_accounts())
+            give_up(u"Nie udało się otworzyć pliku haseł w lokalizacji: "_s + ws_.sys_dir, u"Spróbuj ponownie..."_s, 4);
+        else if (!has_accounts(ws_.db))
+            give_up(u"Nie ma jeszcze użytkowników. Dopisz pierwszego w menu „Narzędzia pomocnicze”, „Kody dostępu”."_s,
+                    u"Pierwsze uruchomienie"_s);
     }
 
     bool can_read_accounts() { return accounts_state(ws_.db) == AccountsState::ready; }
