@@ -161,8 +161,10 @@ Strips BlockSetter::operator()(const block::Ticks& ticks) const
     };
 
     if (!ticks.question.isEmpty()) {
+        // The boxes of questions printed one under another stand in one column, as on a form.
+        constexpr double question_share = 0.35;
         line.push_back({ticks.question, body_, span_});
-        x += body_.width(ticks.question) + 2 * word_gap;
+        x += std::max(body_.width(ticks.question) + 2 * word_gap, span_.width * question_share);
     }
     for (const auto& [label, ticked] : ticks.boxes) {
         const double width = indent + body_.width(label);

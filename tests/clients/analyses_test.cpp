@@ -130,6 +130,8 @@ TEST_F(Analyses, TheWindowPrintsShowsAndExportsWhatItComputed)
 {
     for (const int klient : {1, 2, 3})
         order(klient, 1, {service(haircut, 1, 100 * klient)});
+    add(Schedul{.zlecenie = 3, .prac_rej = 2});
+    add(Faktury{.time_rej = ws.clock.now(), .nabywca = 3, .netto_usl = 300, .zlecenie = 3});
     const PrintSpy printed(ws);
     replace_file(home.filePath(u"plik"_s), "");
 
@@ -154,8 +156,16 @@ TEST_F(Analyses, TheWindowPrintsShowsAndExportsWhatItComputed)
 
         window.fill("pole_prac", "1");
         EXPECT_FALSE(window.is_enabled("Wydrukuj"));
+
+        window.click("bt_struktura");
+        EXPECT_THAT(printed.text().toStdString(), HasSubstr("1 Aleksandra Sęk | 0 | 0 | 0 | 0 | 3 | 3"));
+        EXPECT_FALSE(window.is_enabled("bt_obrot_drukuj"));
+        window.click("Pokaż");
+        window.click("bt_obrot_drukuj");
+        EXPECT_THAT(printed.text().toStdString(), HasSubstr("2 | MAGDA | 300,00"));
     });
     rank_kli(nullptr, ws, all_clients);
+    EXPECT_THAT(printed.names(), ElementsAre(u"rank_kli"_s, u"kli_stru"_s, u"obr_dor"_s));
     EXPECT_EQ(python(u"import dbfread; print([r['KLI_OPS'] + r['TYP_REK'] for r in dbfread.DBF(sys.argv[1])][:2])"_s,
                      {home.filePath(u"Vintor-HRB/raporty/A_999999.dbf"_s)}),
               u"['Ewa ŁąckaK', 'Ewa ŁąckaU']"_s);

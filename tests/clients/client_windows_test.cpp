@@ -85,10 +85,12 @@ TEST_F(ClientWindows, SzukajWalksThroughTheMatchesAndStartsAgain)
     });
 }
 
-TEST_F(ClientWindows, AConsentIsWrittenAtOnceButNotToTheClientBehindANewOne)
+TEST_F(ClientWindows, ConsentsAndPhotosAreWrittenAtOnceButNotToTheClientBehindANewOne)
 {
     const auto added = pick(
         [&](Window finder) {
+            driver.pick_file({});
+            finder.click("photo");
             finder.choose("opt_zgoda_sms", "NIE");
             fail_writes();
             finder.choose("opt_zgoda_em", "TAK");
@@ -109,6 +111,7 @@ TEST_F(ClientWindows, AConsentIsWrittenAtOnceButNotToTheClientBehindANewOne)
     EXPECT_EQ(reread(kowalska).zgoda_sms, flag::no);
     EXPECT_EQ(reread(kowalska).zgoda_sms2, ws.clock.now());
     EXPECT_EQ(reread(kowalska).zgoda_tel, QString());
+    EXPECT_EQ(std::pair(reread(kowalska).pic_plk, reread(kowalska).pic_dat), std::pair(QString(), QDate()));
     ASSERT_TRUE(added);
     EXPECT_EQ(
         (QStringList{added->nazwisko, added->nazwa, added->komorka_0, added->zgoda_1, added->zgoda_tel, added->plec}),

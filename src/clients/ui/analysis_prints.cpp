@@ -40,30 +40,43 @@ Report ranking_report(const Ranking& ranking, const RankingRequest& request, int
 
 Report kli_stru(const std::vector<StruKl2>& employees, Period period, const IntervalLimits& limits)
 {
-    std::vector<Column> columns{Column::text(u"Klient przychodzi raz na:"_s)};
-    for (const int limit : limits)
-        columns.push_back(Column::quantity(u"%1 dni"_s.arg(limit), 1));
-    columns.push_back(Column::quantity(u"rzadziej"_s, 1));
-    columns.push_back(Column::quantity(u"Razem"_s, 1));
+    // A table for each measure, with a line for each employee, so that no employee's figures part across pages.
+    const auto table_of = [&](auto StruKl2::*first, int decimals, auto total_of) {
+        std::vector<Column> columns{Column::text(u"Pracownik"_s)};
+        for (const int limit : limits)
+            columns.push_back(Column::quantity(u"do %1 dni"_s.arg(limit), decimals).summed());
+        columns.push_back(Column::quantity(u"rzadziej"_s, decimals).summed());
+        columns.push_back(Column::quantity(u"Razem"_s, decimals).summed());
 
-    ReportTable table(columns);
-    for (const StruKl2& employee : employees) {
-        const auto add_line = [&](const QString& caption, auto StruKl2::*first, std::optional<Decimal> total = {}) {
-            ReportTable::Cells cells{caption};
-            Decimal sum;
-            for (int place = 1; place <= interval_classes; ++place) {
+        ReportTable table(std::move(columns));
+        for (const StruKl2& employee : employees) {
+            ReportTable::Cells cells{u"%1 %2"_s.arg(employee.pracownik).arg(employee.opis)};
+            for (int place = 1; place <= interval_classes; ++place)
                 cells.emplace_back(numbered(employee, first, place));
+            cells.emplace_back(total_of(employee));
+            table.row(std::move(cells));
+        }
+        table.sum_all();
+        return table;
+    };
+    const auto sum_of = [](auto StruKl2::*first) {
+        return [first](const StruKl2& employee) {
+            Decimal sum;
+            for (int place = 1; place <= interval_classes; ++place)
                 sum += numbered(employee, first, place);
-            }
-            cells.emplace_back(total.value_or(sum));
-            table.row(cells);
+            return sum;
         };
-        table.group(u"%1 %2"_s.arg(employee.pracownik).arg(employee.opis));
-        add_line(u"klienci"_s, &StruKl2::kli_1);
-        add_line(u"wizyty"_s, &StruKl2::okres_1);
-        add_line(u"wizyty dzielone między pracowników"_s, &StruKl2::okresr_1, employee.wizyty);
-    }
-    return Report(u"kli_stru"_s, u"Struktura klientów wg częstości wizyt"_s).period(period).table(std::move(table));
+    };
+
+    return Report(u"kli_stru"_s, u"Struktura klientów wg częstości wizyt"_s)
+        .period(period)
+        .subtitle(u"Klienci każdego pracownika według tego, jak często średnio do niego przychodzą"_s)
+        .heading(u"Klienci"_s)
+        .table(table_of(&StruKl2::kli_1, 0, sum_of(&StruKl2::kli_1)))
+        .heading(u"Wizyty"_s)
+        .table(table_of(&StruKl2::okres_1, 0, sum_of(&StruKl2::okres_1)))
+        .heading(u"Wizyty dzielone między pracowników"_s)
+        .table(table_of(&StruKl2::okresr_1, 1, [](const StruKl2& employee) { return employee.wizyty; }));
 }
 
 Report obr_dor(const std::vector<ReceptionistTurnover>& lines, Period period)

@@ -82,6 +82,9 @@ void ClientsPage::connect_actions()
         if (ws_.user->has(Right::manager))
             move_kl(this, ws_, card->client().kod);
         refresh();
+        // Enter on the button would open the merge again.
+        if (!card->is_editing())
+            grid->setFocus();
     });
     on_key(this, Qt::Key_Escape, [this] { back_to_list(); });
 }
