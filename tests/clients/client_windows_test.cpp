@@ -61,6 +61,15 @@ TEST_F(ClientWindows, TheFinderHandsOverOnlyWhomItFoundAndWasToldTo)
         finder.type("pole_seek", "kox");
         finder.click("bt_ok");
     }));
+    EXPECT_EQ(pick([](Window finder) {
+                  finder.type("pole_seek", "kotx ");
+                  finder.click("< del");
+                  EXPECT_EQ(finder.text("pole_seek"), u"kot"_s);
+                  finder.press(Qt::Key_Return);
+              })
+                  .value_or(Klienci{})
+                  .kod,
+              kot.kod);
     EXPECT_FALSE(pick(
         [](Window finder) {
             EXPECT_THAT(finder.grid("grid_history").column("Opis"), ElementsAre(u"Strzyżenie damskie"_s, u"Szampon"_s));

@@ -132,7 +132,11 @@ void GetKli::connect_actions()
 {
     on_edit(pole_seek, [this] { search(); });
     on_key(pole_seek, Qt::Key_Return, [this] { choose(); });
-    on_click(bt_back, [this] { search_for(pole_seek->value().chopped(pole_seek->value().isEmpty() ? 0 : 1)); });
+    on_click(bt_back, [this] {
+        // A blank at the end is no character that anybody meant to take back.
+        const QString text = pole_seek->value().trimmed();
+        search_for(text.chopped(text.isEmpty() ? 0 : 1));
+    });
     on_click(bt_clear, [this] { search_for({}); });
     on_click(bt_find, [this] { find_next_containing(); });
 
