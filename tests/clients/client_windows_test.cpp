@@ -192,9 +192,18 @@ TEST_F(ClientWindows, TheCardFollowsTheFinderUnlessItIsBeingEdited)
     ClientsPage page(ws);
     const Window window = driver.show(page);
     window.click("Szukaj");
+    driver.window("get_kli").type("pole_seek", "kow");
     driver.window("get_kli").type("pole_seek", "kot");
+    EXPECT_EQ(window.text("pole_imie"), u"Joanna"_s) << "the card waits for a pause in the typing";
+    window.fire_timers(150ms);
     EXPECT_EQ(window.text("pole_imie"), u"Paweł"_s);
 
+    driver.window("get_kli").type("pole_seek", "kow");
+    window.click("Edycja");
+    EXPECT_EQ(window.text("pole_imie"), u"Joanna"_s) << "a click takes the finder's client at once";
+    window.click("Zapisz");
+
+    driver.window("get_kli").type("pole_seek", "kot");
     window.click("Edycja");
     window.fill("pole_imie", "Piotr");
     driver.window("get_kli").type("pole_seek", "lac");

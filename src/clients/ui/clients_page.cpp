@@ -50,10 +50,7 @@ void ClientsPage::connect_actions()
     grid->on_typed([this](const QString& key) { seek_typed(key); });
     on_key(grid, Qt::Key_Backspace, [this] { seek(kls_seek.left(kls_seek.size() - 1)); });
     card->on_editing = [this] { enable_buttons(); };
-    ws_.current_client.watch(this, [this] {
-        if (isVisible() && !card->is_editing())
-            follow_current_client();
-    });
+    ws_.current_client.watch(this, [this] { finder_pause_->start(); });
     ws_.client_filter.watch(this, [this] {
         grid->set_filter(*ws_.client_filter);
         set_letters({});
@@ -62,10 +59,12 @@ void ClientsPage::connect_actions()
     });
 
     on_click(bt_poprzedni, [this] {
+        catch_up();
         grid->previous();
         back_to_list();
     });
     on_click(bt_nastepny, [this] {
+        catch_up();
         grid->next();
         back_to_list();
     });
@@ -79,6 +78,7 @@ void ClientsPage::connect_actions()
     on_click(bt_usun, [this] { change_client(archive_or_restore); });
     on_click(bt_zmien, [this] { change_client(toggle_status); });
     on_click(bt_przenies, [this] {
+        catch_up();
         if (ws_.user->has(Right::manager))
             move_kl(this, ws_, card->client().kod);
         refresh();
@@ -126,6 +126,14 @@ void ClientsPage::follow_current_client()
     const auto client = find_client(ws_.db, *ws_.current_client);
     if ((!client || !grid->select(client->recno)) && grid->is_empty())
         grid->first();
+}
+
+/// After the pause, and at once when a click on the page is to act on the client that the finder shows.
+void ClientsPage::catch_up()
+{
+    finder_pause_->stop();
+    if (isVisible() && !card->is_editing())
+        follow_current_client();
 }
 
 void ClientsPage::enable_buttons()
@@ -182,6 +190,7 @@ void ClientsPage::add_client()
 
 void ClientsPage::edit_client()
 {
+    catch_up();
     show_current();
     card->start_editing();
 }
@@ -199,6 +208,7 @@ void ClientsPage::save()
 
 void ClientsPage::change_client(void (*rule)(Workstation&, Recno))
 {
+    catch_up();
     rule(ws_, card->client().recno);
     if (card->is_editing())
         card->show_status(ws_.db.at<Klienci>(card->client().recno).value_or(Klienci{}));

@@ -25,6 +25,7 @@ private:
 
     void show_current();
     void follow_current_client();
+    void catch_up();
     void enable_buttons();
     void back_to_list();
     void seek_typed(const QString& key);
@@ -39,6 +40,8 @@ private:
     Workstation& ws_;
     QString kls_seek; ///< the letters typed in the list so far
     QTimer* typing_pause_ = after(this, 4s, [this] { set_letters({}); });
+    /// The finder moves the current client at every keystroke; the card behind it follows once the typing pauses.
+    QTimer* finder_pause_ = after(this, 150ms, [this] { catch_up(); });
 
     TableGrid<Klienci>* grid = new TableGrid<Klienci>("grid", ws_.db, tags::klient1, *ws_.client_filter);
     QPushButton* bt_poprzedni = with_tip(button("bt_poprzedni", u"<"_s), u"Poprzedni klient"_s);
