@@ -150,7 +150,8 @@ void time_vouchers(Session& session)
 {
     Workstation& ws = session.ws();
     const Window salon = session.salon();
-    const int buyer = ws.db.first<Zaliczki>({"ORDER BY recno DESC"}).value().klient;
+    const int buyer = ws.db.first<Zaliczki>({"WHERE kod = '###' ORDER BY recno DESC"}).value().klient;
+    const int series_buyer = ws.db.first<Zaliczki>({"WHERE kod <> '###' ORDER BY recno DESC"}).value().klient;
     const auto open = [&](Destination destination) -> Action {
         return [&, destination] { ws.navigator->open(salon.widget(), destination); };
     };
@@ -162,7 +163,7 @@ void time_vouchers(Session& session)
             "pok_bon");
         session.time_dialog({u"Vouchers: a client's list opens"_s, at_once_ms}, open(go::ClientVouchers{buyer}),
                             "pok_bon");
-        session.time_dialog({u"Series: a client's list opens"_s, at_once_ms}, open(go::ClientSeries{buyer}), "old_ser");
+        session.time_dialog({u"Series: a client's list opens"_s, at_once_ms}, open(go::ClientSeries{series_buyer}), "old_ser");
     }
 }
 
