@@ -163,7 +163,8 @@ void time_vouchers(Session& session)
             "pok_bon");
         session.time_dialog({u"Vouchers: a client's list opens"_s, at_once_ms}, open(go::ClientVouchers{buyer}),
                             "pok_bon");
-        session.time_dialog({u"Series: a client's list opens"_s, at_once_ms}, open(go::ClientSeries{series_buyer}), "old_ser");
+        session.time_dialog({u"Series: a client's list opens"_s, at_once_ms}, open(go::ClientSeries{series_buyer}),
+                            "old_ser");
     }
 }
 
