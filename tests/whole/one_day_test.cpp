@@ -451,7 +451,7 @@ TEST_F(OneDay, FromAnEmptyFolderToTheEveningsReports)
         return std::string();
     };
     EXPECT_THAT(printed_text(u"rap_day"_s), HasSubstr("Razem zleceń: 3 | 405,00 | 360,00"));
-    EXPECT_THAT(printed_text(u"rap_wyn"_s), HasSubstr("Ogółem | 243,90 | 36,59 |"));
+    EXPECT_THAT(printed_text(u"rap_wyn"_s), HasSubstr("Ogółem | 243,90 | 36,59 | 20,50 | 18,00 |"));
     EXPECT_THAT(printed_text(u"rap_wyn"_s), HasSubstr("| 280,49 | 345,00"));
     EXPECT_THAT(printed_text(u"prac_obr"_s), HasSubstr("Razem Beata Łęcka | 260,84 | 36,59"));
 }
