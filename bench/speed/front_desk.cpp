@@ -133,11 +133,15 @@ void time_schedule(Session& session)
     session.time({u"Calendar: change of month"_s, 50}, press(calendar, "Spinner2", Qt::Key_Down), 9);
 
     const Period month = Period::month_of(session.ws().clock.today().addMonths(-1));
-    session.ws().navigator->open(nullptr, go::DayBoard{session.ws().clock.today().addMonths(-1)});
-    const Window board = session.driver.window("rob_rezerw");
+    std::vector<QDate> booked_days;
     for (QDate day = month.from; day <= month.to; day = day.addDays(1))
         if (session.ws().db.exists<Schedul>({"WHERE data = ?", day}))
-            session.time({u"Board: change of day"_s, frame_ms}, click(board, u"bt%1"_s.arg(day.day())));
+            booked_days.push_back(day);
+    // The board opens only on a day when somebody works.
+    session.ws().navigator->open(nullptr, go::DayBoard{booked_days.front()});
+    const Window board = session.driver.window("rob_rezerw");
+    for (const QDate day : booked_days)
+        session.time({u"Board: change of day"_s, frame_ms}, click(board, u"bt%1"_s.arg(day.day())));
     time_station_views(session, board);
     board.close();
 }
@@ -146,7 +150,8 @@ void time_vouchers(Session& session)
 {
     Workstation& ws = session.ws();
     const Window salon = session.salon();
-    const int buyer = ws.db.first<Zaliczki>({"ORDER BY recno DESC"}).value().klient;
+    const int buyer = ws.db.first<Zaliczki>({"WHERE kod = '###' ORDER BY recno DESC"}).value().klient;
+    const int series_buyer = ws.db.first<Zaliczki>({"WHERE kod <> '###' ORDER BY recno DESC"}).value().klient;
     const auto open = [&](Destination destination) -> Action {
         return [&, destination] { ws.navigator->open(salon.widget(), destination); };
     };
@@ -158,7 +163,8 @@ void time_vouchers(Session& session)
             "pok_bon");
         session.time_dialog({u"Vouchers: a client's list opens"_s, at_once_ms}, open(go::ClientVouchers{buyer}),
                             "pok_bon");
-        session.time_dialog({u"Series: a client's list opens"_s, at_once_ms}, open(go::ClientSeries{buyer}), "old_ser");
+        session.time_dialog({u"Series: a client's list opens"_s, at_once_ms}, open(go::ClientSeries{series_buyer}),
+                            "old_ser");
     }
 }
 

@@ -82,6 +82,14 @@ ZlcOper service_line(Workstation& ws, const Zlecenia& order, const ServiceEntry&
             .prac_zap = ws.user->has_prac};
 }
 
+/// The warehouse's average cost, as a goods line has it. The cost of the last sale alone would be nothing for the
+/// first use of an item just received.
+Decimal kit_cost(Database& db, const QString& magazyn, int indeks)
+{
+    const Magazyn card = find_card(db, magazyn, indeks).value_or(Magazyn{});
+    return average_cost(card, card.cenaz);
+}
+
 ZlcPart kit_line(Workstation& ws, const ZlcOper& service, const KitComponent& material, const QString& magazyn)
 {
     const Katalog& item = material.item;
@@ -90,7 +98,7 @@ ZlcPart kit_line(Workstation& ws, const ZlcOper& service, const KitComponent& ma
             .nazwa = item.nazwa,
             .cenab = item.cenab,
             .vat = item.vat,
-            .cenaz = find_card(ws.db, magazyn, item.indeks).value_or(Magazyn{}).cenaz,
+            .cenaz = kit_cost(ws.db, magazyn, item.indeks),
             .ilosc1 = in_base_unit(item, material.need),
             .ilosc2 = material.need,
             .magazyn = magazyn,

@@ -44,12 +44,14 @@ std::vector<LeavePlanRow> leave_plan(Database& db, int year)
     std::vector<LeavePlanRow> rows;
     std::optional<QString> group_letter;
     int group = 0;
-    db.each<Prac>(by_tag(tags::prac3, {"stat_acc <> ?", stat_acc::archived}) + Sql{"LIMIT ?", most_plan_rows},
-                  [&](const Prac& employee) {
-                      if (std::exchange(group_letter, employee.grupa.left(1)) != employee.grupa.left(1))
-                          ++group;
-                      rows.push_back({employee.nazwa.trimmed(), group, bars[employee.kod]});
-                  });
+    // The booking board's order, which puts "Ł" after "L".
+    db.each<Prac>(
+        {"WHERE stat_acc <> ? ORDER BY grupa, nazwa COLLATE POLISH, recno LIMIT ?", stat_acc::archived, most_plan_rows},
+        [&](const Prac& employee) {
+            if (std::exchange(group_letter, employee.grupa.left(1)) != employee.grupa.left(1))
+                ++group;
+            rows.push_back({employee.nazwa.trimmed(), group, bars[employee.kod]});
+        });
     return rows;
 }
 

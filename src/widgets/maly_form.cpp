@@ -12,6 +12,15 @@ namespace hrb {
 
 namespace {
 
+/// Room for the caption in bold beside the icon and the frame's three buttons.
+int title_width(const QWidget& window)
+{
+    constexpr int icon_and_buttons = 150;
+    QFont bold = window.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + icon_and_buttons;
+}
+
 bool awaits_a_dialog(const QWidget& window)
 {
     return std::ranges::any_of(window.findChildren<QDialog*>(),
@@ -106,7 +115,8 @@ void MalyForm::fit_to_screen()
     constexpr QMargins window_frame(4, 30, 4, 4);
     const QRect room = (parentWidget() ? parentWidget() : this)->screen()->availableGeometry() - window_frame;
     ensurePolished();
-    const QSize wanted = testAttribute(Qt::WA_Resized) ? size() : sizeHint().expandedTo({280, 60});
+    const QSize wanted =
+        testAttribute(Qt::WA_Resized) ? size() : sizeHint().expandedTo({std::max(280, title_width(*this)), 60});
     const Qt::WindowStates state = windowState();
     QRect place({}, wanted.expandedTo(minimumSizeHint()).boundedTo(room.size()));
     place.moveCenter(room.center());

@@ -183,6 +183,7 @@ TEST_F(ClosingTest, TheFormTakesADiscountAndACardAndPrintsAfterTheCommit)
     ws.user.set({.has_user = u"EWA"_s, .has_imie = u"Ewa"_s, .has_nazwisko = u"Maj"_s, .has_kasa = 2});
     ws.desk.std_fisk = 1;
     ws.desk.std_dr_fisk = u"fiskalna"_s;
+    set_last_number(ws.db, num_fr, 99999);
     PrintSpy spy(ws);
     Driver driver;
     driver.expect_dialog("kon_obsl", [&](Window form) {
@@ -212,6 +213,9 @@ TEST_F(ClosingTest, TheFormTakesADiscountAndACardAndPrintsAfterTheCommit)
 
     const auto row = only<OperKas>();
     EXPECT_EQ(std::tuple(row.kasa, row.numer, row.karta, row.kwota), std::tuple(2, 0, u"T"_s, 175_d));
+    // A receipt number wider than its five places keeps every digit; in the narrow `dokument` the suffix gives way.
+    EXPECT_EQ(row.opis, u"za: FR 100000/24/HRB  wg.1 z dnia: 2024.03.14"_s);
+    EXPECT_TRUE(row.dokument.startsWith(u"100000/24/")) << row.dokument;
     EXPECT_EQ(std::tuple(reread(order).rabat, reread(order).zalecenia), std::tuple(12.5_d, u"Z gabinetu"_s));
     EXPECT_EQ(raw_printer().jobs.size(), 1U);
     EXPECT_THAT(spy.names(), ElementsAre(u"kpw_dr"_s));

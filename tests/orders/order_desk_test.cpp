@@ -109,6 +109,7 @@ TEST_F(OrderDeskTest, CorrectionFollowsTheUserAndLeavesNoPrepaidLineWithoutASeri
 
 TEST_F(OrderDeskTest, LinesAreListedTimedAndDeletedBeforeTheOrderCanBe)
 {
+    add(Kody{.kod = u"ANNA"_s, .imie = u"Anna"_s, .nazwisko = u"Zielińska"_s});
     add_colouring();
     add(ZlcOper{.time_rej = order.time_rej,
                 .zlecenie = order.zlecenie,
@@ -120,6 +121,7 @@ TEST_F(OrderDeskTest, LinesAreListedTimedAndDeletedBeforeTheOrderCanBe)
     page.show_order(order.zlecenie);
     EXPECT_EQ(reread(order).wartosc, 120);
     EXPECT_EQ(desk.grid("z_o").column("Kwota"), (QStringList{u"120,00"_s, u"33,00#"_s}));
+    EXPECT_EQ(desk.grid("z_o").column("Prac.rejestr."), (QStringList{u"Anna Zielińska"_s, QString()}));
 
     desk.grid("z_o").click("Maska algowa");
     EXPECT_EQ(desk.text("pole_kwota"), u"33,33"_s);
@@ -133,6 +135,7 @@ TEST_F(OrderDeskTest, LinesAreListedTimedAndDeletedBeforeTheOrderCanBe)
     desk.click("Usuń");
     EXPECT_EQ(driver.last_title(), u"OPERACJA NIEDOSTĘPNA"_s);
     desk.select_tab("Towary i materiały - 1");
+    EXPECT_EQ(desk.grid("z_m").rows(), QStringList{u"Farba do włosów|01|2|20|ml||10:00:00|Anna Zielińska"_s});
     driver.answer(Answer::yes);
     desk.click("Usuń materiał");
     driver.answer(Answer::yes);

@@ -60,19 +60,21 @@ TEST(AbsenceBars, AreCutAtMonthsAndAtTheEndOfTheYear)
     }
 }
 
-TEST_F(Attendance, TheLeavePlanNumbersGroupsByTheirFirstLetterAndSkipsTheArchived)
+TEST_F(Attendance, TheLeavePlanNumbersGroupsByTheirFirstLetterInPolishOrderAndSkipsTheArchived)
 {
     const Prac ola = add(Prac{.kod = 1, .nazwa = u"OLA"_s, .grupa = u"C1"_s, .stat_acc = u"0"_s});
     add(Prac{.kod = 2, .nazwa = u"EWA"_s, .grupa = u"C2"_s});
     add(Prac{.kod = 3, .nazwa = u"IZA"_s, .grupa = u"B"_s, .stat_acc = u"A"_s});
     add(Prac{.kod = 4, .nazwa = u"ZOFIA"_s});
+    add(Prac{.kod = 5, .nazwa = u"MARTA"_s, .grupa = u"C2"_s});
+    add(Prac{.kod = 6, .nazwa = u"ŁUCJA"_s, .grupa = u"C2"_s});
     record_absence(ws, ola, {today, today}, 1);
     record_absence(ws, ola, {{2023, 12, 20}, {2024, 1, 5}}, 1);
 
     QStringList rows;
     for (const LeavePlanRow& row : leave_plan(ws.db, 2024))
         rows << u"%1 %2 %3"_s.arg(row.nazwa).arg(row.group).arg(row.bars.size());
-    EXPECT_EQ(rows.join(u'|'), u"ZOFIA 1 0|OLA 2 1|EWA 2 0"_s);
+    EXPECT_EQ(rows.join(u'|'), u"ZOFIA 1 0|OLA 2 1|EWA 2 0|ŁUCJA 2 0|MARTA 2 0"_s);
 }
 
 } // namespace

@@ -217,6 +217,7 @@ TEST_F(EmployeeWindows, ThePickerRefusesATakenCodeAndReturnsTheNewEmployee)
     EXPECT_EQ(chosen.kod, 40);
     EXPECT_EQ(chosen.nazwa + chosen.grupa, u"LOSF"_s);
     EXPECT_EQ(chosen.email + chosen.plan, QString());
+    EXPECT_EQ(chosen.data_zat, today);
     EXPECT_EQ(reread(ola).nazwisko, u"Bąk"_s);
 }
 

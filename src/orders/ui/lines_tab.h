@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/people.h"
 #include "data/workstation.h"
 #include "orders/ui/order_messages.h"
 #include "widgets/fields.h"
@@ -16,6 +15,9 @@ public:
     /// Stays on the current line while it is among them.
     void show_lines(std::vector<Line> lines)
     {
+        // Read once for all the lines, so that a long order takes no longer to show than a short one.
+        registrars_ = registrars_of(lines);
+        read_for_lines(lines);
         const bool keeps_line = std::ranges::count(lines, detailed_, &Line::recno) > 0;
         grid->set_rows(std::move(lines));
         if (!keeps_line)
@@ -44,11 +46,13 @@ protected:
 
     /// Given a blank line while the list is empty.
     virtual void show_details(const Line& line) = 0;
+    /// Reads whatever the columns name for each line, before they are shown.
+    virtual void read_for_lines(const std::vector<Line>& /*lines*/) {}
 
     void add_registration_columns()
     {
         const auto registered = [](const Line& line) { return ttoc(line.time_zap).right(8); };
-        const auto registrar = [this](const Line& line) { return user_name(ws_.db, line.user_zap); };
+        const auto registrar = [this](const Line& line) { return registrar_of(line); };
         grid->column(u"Godz.rejestr."_s, registered, 8);
         grid->column(u"Prac.rejestr."_s, registrar, 20);
     }
@@ -78,11 +82,32 @@ private:
     {
         const Line line = grid->current().value_or(Line{});
         detailed_ = line.recno;
-        pole_rejestr->set_value(join_filled({ttoc(line.time_zap), user_name(ws_.db, line.user_zap)}, u"   "));
+        pole_rejestr->set_value(join_filled({ttoc(line.time_zap), registrar_of(line)}, u"   "));
         show_details(line);
     }
 
+    /// The first and last names of the users who wrote the lines, by login.
+    std::map<QString, QString> registrars_of(const std::vector<Line>& lines)
+    {
+        QStringList logins;
+        for (const Line& line : lines)
+            logins << line.user_zap;
+        std::map<QString, QString> names;
+        if (!logins.isEmpty())
+            ws_.db.each<Kody>(where(is_one_of({"kod"}, logins)) + Sql{"ORDER BY recno"}, [&](const Kody& user) {
+                names.emplace(user.kod, join_filled({user.imie, user.nazwisko}));
+            });
+        return names;
+    }
+
+    [[nodiscard]] QString registrar_of(const Line& line) const
+    {
+        const auto found = registrars_.find(line.user_zap);
+        return found == registrars_.end() ? QString() : found->second;
+    }
+
     Recno detailed_ = 0;
+    std::map<QString, QString> registrars_;
 };
 
 } // namespace hrb

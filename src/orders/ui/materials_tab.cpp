@@ -23,9 +23,7 @@ void MaterialsTab::add_columns()
 {
     const auto name = [](const ZlcPart& line) { return is_goods(line) ? u"T>"_s + line.nazwa : line.nazwa; };
     const auto price = [](const ZlcPart& line) { return is_goods(line) ? std::optional(line.cenab) : std::nullopt; };
-    const auto unit = [this](const ZlcPart& line) {
-        return find_item(ws_.db, line.indeks).value_or(Katalog{}).jedn_m2;
-    };
+    const auto unit = [this](const ZlcPart& line) { return item_of(line).jedn_m2; };
 
     grid->column(u"Nazwa"_s, name, 24).stretch();
     grid->column(u"Mag."_s, &ZlcPart::magazyn, 4).centred();
@@ -54,9 +52,26 @@ void MaterialsTab::lay_out()
         .attach_to(this, 0);
 }
 
+void MaterialsTab::read_for_lines(const std::vector<ZlcPart>& lines)
+{
+    std::vector<int> indexes;
+    for (const ZlcPart& line : lines)
+        indexes.push_back(line.indeks);
+    items_.clear();
+    if (!indexes.empty())
+        ws_.db.each<Katalog>(where(is_one_of({"indeks"}, indexes)) + Sql{"ORDER BY recno"},
+                             [this](const Katalog& item) { items_.emplace(item.indeks, item); });
+}
+
+Katalog MaterialsTab::item_of(const ZlcPart& line) const
+{
+    const auto found = items_.find(line.indeks);
+    return found == items_.end() ? Katalog{} : found->second;
+}
+
 void MaterialsTab::show_details(const ZlcPart& line)
 {
-    const Katalog item = find_item(ws_.db, line.indeks).value_or(Katalog{});
+    const Katalog item = item_of(line);
     pole_material->set_value(line.nazwa);
     pole_pracownik->set_value(line.pracownik);
     pole_pracownik_nazwa->set_value(find_employee(ws_.db, line.pracownik).value_or(Prac{}).nazwa);

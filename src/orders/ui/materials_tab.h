@@ -13,6 +13,9 @@ private:
     void add_columns();
     void lay_out();
     void show_details(const ZlcPart& line) override;
+    void read_for_lines(const std::vector<ZlcPart>& lines) override;
+    /// A blank item for one that the catalogue no longer has.
+    [[nodiscard]] Katalog item_of(const ZlcPart& line) const;
     void remove(const ZlcPart& line);
 
     QPushButton* bt_nowy = primary_button("bt_nowy_material", u"Nowy &materiał"_s);
@@ -29,6 +32,8 @@ private:
     TextField* pole_pobrano = read_only(text_field("pole_pobrano", 19));
     DecimalField* pole_cenab = read_only(decimal_field("pole_cenab", 8, 2));
     DecimalField* pole_rabat = read_only(decimal_field("pole_rabat", 6, 2));
+
+    std::map<int, Katalog> items_; ///< of the lines shown, by index
 };
 
 } // namespace hrb

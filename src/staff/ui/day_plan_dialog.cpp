@@ -10,7 +10,8 @@ namespace {
 class GrafDniaPlan : public MalyForm {
 public:
     GrafDniaPlan(QWidget* parent, QDate day, const DayHours& hours)
-        : MalyForm(parent, "graf_dnia", dtoc(day)), panel_({day, 7, {true, true, true, true, true}}, hours)
+        : MalyForm(parent, "graf_dnia", u"Godziny otwarcia salonu"_s),
+          panel_({day, 7, {true, true, true, true, true}}, hours)
     {
         Column{heading("lab_day", dtoc(day)), panel_.layout(), Row{stretch, command2, command1}}.spacing(10).attach_to(
             this);

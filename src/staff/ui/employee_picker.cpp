@@ -174,7 +174,7 @@ void GetPrac::search()
 
 void GetPrac::add_card()
 {
-    show_card({.kod = proposed_employee_code(ws_.db), .grupa = card_.grupa}, Mode::add);
+    show_card({.kod = proposed_employee_code(ws_.db), .grupa = card_.grupa, .data_zat = ws_.clock.today()}, Mode::add);
 }
 
 void GetPrac::save()
