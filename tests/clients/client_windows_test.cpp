@@ -250,7 +250,10 @@ TEST_F(ClientWindows, TheSubPagesLeadToDebtsOrdersAndPrints)
                          [](Window debts) { EXPECT_EQ(debts.grid("grid").cell(0, "Pozostaje"), u"50,00"_s); });
     window.click("bt_dlug");
 
+    window.grid("grid").click("Żaneta");
     window.select_tab("Historia zleceń");
+    EXPECT_EQ(window.grid("grid_history").count(), 0);
+    window.grid("grid").click("Joanna");
     EXPECT_EQ(window.grid("grid_history").count(), 1);
     window.grid("grid_history").click(0);
     window.click("41");

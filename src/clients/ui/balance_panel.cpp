@@ -38,6 +38,22 @@ BalancePanel::BalancePanel(Workstation& ws, Qt::Orientation orientation, const C
 void BalancePanel::show_client(int klient)
 {
     klient_ = klient;
+    stale_ = true;
+    if (isVisible() || klient == 0)
+        show_sums();
+}
+
+void BalancePanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (stale_)
+        guarded(this, [this] { show_sums(); });
+}
+
+void BalancePanel::show_sums()
+{
+    stale_ = false;
+    const int klient = klient_;
     const Prepaid prepaid = klient == 0 ? Prepaid{} : pok_zal(ws_, klient);
     const Decimal debt = klient == 0 ? Decimal{} : client_debt(ws_.db, klient).total;
 

@@ -16,12 +16,18 @@ public:
 
     BalancePanel(Workstation& ws, Qt::Orientation orientation, const Captions& captions);
 
-    /// Code 0 shows zeros.
+    /// Code 0 shows zeros. The sums are worked out when the panel is in view, at once or when it comes into view.
     void show_client(int klient);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void show_sums();
+
     Workstation& ws_;
     int klient_ = 0;
+    bool stale_ = false; ///< the sums shown are not yet those of `klient_`
 
     DecimalField* pole_zal_d = read_only(decimal_field("pole_zal_d", 8, 2));
     DecimalField* pole_zal_k = read_only(decimal_field("pole_zal_k", 8, 2));

@@ -57,21 +57,39 @@ void CardHistory::set_up_list()
 
 void CardHistory::show_client(const Klienci& client)
 {
-    const bool is_another = std::exchange(client_, client).kod != client.kod || grid_history->is_empty();
-    std::vector<HistoryLine> lines = client_history(ws_.db, client.kod).lines;
+    client_ = client;
+    bt_drukuj->setEnabled(client.kod != 0);
+    offer_order(0);
+    // A move in the clients list need not read the history of every client passed on the way.
+    stale_ = true;
+    if (isVisible())
+        read_lists();
+}
+
+void CardHistory::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (stale_)
+        guarded(this, [this] { read_lists(); });
+}
+
+void CardHistory::read_lists()
+{
+    stale_ = false;
+    const bool is_another = std::exchange(listed_, client_.kod) != client_.kod || grid_history->is_empty();
+    std::vector<HistoryLine> lines = client_history(ws_.db, client_.kod).lines;
     std::erase_if(lines, [](const HistoryLine& line) { return line.kind == HistoryLine::Kind::material; });
 
     employees_ = Employees(ws_.db);
     grid_history->set_rows(std::move(lines));
     if (is_another)
         grid_history->last();
-    pole_wizyty->show_visits(planned_visits(ws_, client.kod, Canceller::named));
-    bt_drukuj->setEnabled(client.kod != 0);
-    offer_order(0);
+    pole_wizyty->show_visits(planned_visits(ws_, client_.kod, Canceller::named));
 }
 
 void CardHistory::empty_lists()
 {
+    stale_ = false;
     grid_history->set_rows({});
     pole_wizyty->show_visits({});
     offer_order(0);

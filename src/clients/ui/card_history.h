@@ -13,16 +13,23 @@ class CardHistory : public QWidget {
 public:
     explicit CardHistory(Workstation& ws);
 
+    /// The lists are read when the sub-page is in view, at once or when it comes into view.
     void show_client(const Klienci& client);
     /// While the card is edited. "drukuj" still prints the client's history.
     void empty_lists();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void set_up_list();
+    void read_lists();
     void offer_order(int zlecenie);
 
     Workstation& ws_;
     Klienci client_;
+    int listed_ = 0;     ///< the client whose lines the list holds
+    bool stale_ = false; ///< the lists are not yet those of `client_`
     Employees employees_{ws_.db};
     int offered_order_ = 0;
 
