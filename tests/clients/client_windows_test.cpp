@@ -255,6 +255,7 @@ TEST_F(ClientWindows, TheSubPagesLeadToDebtsOrdersAndPrints)
     EXPECT_EQ(window.grid("grid_history").count(), 0);
     window.grid("grid").click("Joanna");
     EXPECT_EQ(window.grid("grid_history").count(), 1);
+    EXPECT_EQ(window.text("bt_zlecenie"), QString()) << "an order is offered only once a row is pointed at";
     window.grid("grid_history").click(0);
     window.click("41");
     EXPECT_EQ(navigator().last<go::OrderDetails>().value().zlecenie, 41);

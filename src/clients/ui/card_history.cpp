@@ -85,6 +85,8 @@ void CardHistory::read_lists()
     if (is_another)
         grid_history->last();
     pole_wizyty->show_visits(planned_visits(ws_, client_.kod, Canceller::named));
+    // Only a row that the user points at offers its order.
+    offer_order(0);
 }
 
 void CardHistory::empty_lists()
