@@ -1,3 +1,4 @@
+#include "cashdocs/series.h"
 #include "cashdocs/ui/voucher_picker.h"
 #include "orders/adding_services.h"
 #include "orders/order.h"
@@ -132,12 +133,17 @@ void time_schedule(Session& session)
     const Window calendar = session.page(SalonPage::calendar);
     session.time({u"Calendar: change of month"_s, 50}, press(calendar, "Spinner2", Qt::Key_Down), 9);
 
+    // The board opens only on a day when somebody works, so it opens on the month's first day with bookings: the same
+    // day a month ago may be a Sunday.
     const Period month = Period::month_of(session.ws().clock.today().addMonths(-1));
-    session.ws().navigator->open(nullptr, go::DayBoard{session.ws().clock.today().addMonths(-1)});
-    const Window board = session.driver.window("rob_rezerw");
+    std::vector<QDate> booked_days;
     for (QDate day = month.from; day <= month.to; day = day.addDays(1))
         if (session.ws().db.exists<Schedul>({"WHERE data = ?", day}))
-            session.time({u"Board: change of day"_s, frame_ms}, click(board, u"bt%1"_s.arg(day.day())));
+            booked_days.push_back(day);
+    session.ws().navigator->open(nullptr, go::DayBoard{booked_days.at(0)});
+    const Window board = session.driver.window("rob_rezerw");
+    for (const QDate day : booked_days)
+        session.time({u"Board: change of day"_s, frame_ms}, click(board, u"bt%1"_s.arg(day.day())));
     time_station_views(session, board);
     board.close();
 }
@@ -147,6 +153,12 @@ void time_vouchers(Session& session)
     Workstation& ws = session.ws();
     const Window salon = session.salon();
     const int buyer = ws.db.first<Zaliczki>({"ORDER BY recno DESC"}).value().klient;
+    // The last prepayment may be a voucher, and the series list opens only for a client who has a series.
+    const std::vector<Zaliczki> latest = ws.db.all<Zaliczki>({"ORDER BY recno DESC LIMIT 500"});
+    const auto series_buyer = std::ranges::find_if(
+        latest, [&](const Zaliczki& prepayment) { return !client_series(ws, prepayment.klient).empty(); });
+    if (series_buyer == latest.end())
+        throw std::runtime_error("The sample salon has sold no series lately");
     const auto open = [&](Destination destination) -> Action {
         return [&, destination] { ws.navigator->open(salon.widget(), destination); };
     };
@@ -158,7 +170,8 @@ void time_vouchers(Session& session)
             "pok_bon");
         session.time_dialog({u"Vouchers: a client's list opens"_s, at_once_ms}, open(go::ClientVouchers{buyer}),
                             "pok_bon");
-        session.time_dialog({u"Series: a client's list opens"_s, at_once_ms}, open(go::ClientSeries{buyer}), "old_ser");
+        session.time_dialog({u"Series: a client's list opens"_s, at_once_ms},
+                            open(go::ClientSeries{series_buyer->klient}), "old_ser");
     }
 }
 
