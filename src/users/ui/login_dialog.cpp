@@ -24,12 +24,10 @@ public:
         pole_ident->set_width_in_characters(8);
         pole_ident->set_value(remembered_login(ws.clock.today()));
         set_visible(false, {lab_haslo2, pole_haslo2, lab_pierwsze});
-        set_visible(can_read_accounts() && !has_accounts(ws.db), {lab_brak});
         lab_haslo->setMinimumWidth(lab_haslo2->sizeHint().width());
         Column{
             Form{{u"Login"_s, Row{pole_ident, Grow{lab_nazwisko}}}, {lab_haslo, pole_haslo}, {lab_haslo2, pole_haslo2}},
             lab_pierwsze,
-            lab_brak,
             Gap{4},
             Row{Gap{190}, stretch, bt_ok, bt_end},
         }
@@ -142,8 +140,6 @@ private:
     QLabel* lab_haslo2 = label("lab_haslo2", u"Powtórz hasło"_s);
     TextField* pole_haslo2 = secret_field("pole_haslo2");
     QLabel* lab_pierwsze = hint_label("lab_pierwsze", u"Pierwsze logowanie: powtórz hasło, które sobie wybierasz."_s);
-    QLabel* lab_brak =
-        hint_label("lab_brak", u"Nie ma jeszcze użytkowników. Dopisz ich: Narzędzia pomocnicze > Kody dostępu."_s);
     QPushButton* bt_ok = primary_button("bt_ok", u"Zatwierdź..."_s);
     QPushButton* bt_end = button("bt_end", u"Rezygnacja"_s);
 };
