@@ -40,6 +40,13 @@ TEST(SeriesOffer, ATypedPriceIsSpreadUntilALineChanges)
     offer.set_price(250);
     EXPECT_THAT(pricing(offer, 0), FieldsAre(17, 83.33_d, 250));
     EXPECT_THAT(pricing(offer, 1), FieldsAre(100, 0, 0));
+
+    SeriesOffer thirds;
+    for (size_t line = 0; line < 3; ++line)
+        thirds.set_service(line, massage, 1);
+    thirds.set_price(200);
+    EXPECT_EQ(thirds.sale_total(), 200);
+    EXPECT_THAT(pricing(thirds, 2), FieldsAre(33, 66.67_d, 66.67_d));
 }
 
 TEST(SeriesOffer, AChangedLineTakesTheDiscountTypedLast)
