@@ -1,4 +1,5 @@
 #include "cashdocs/ui/voucher_picker.h"
+#include "cashdocs/vouchers.h"
 #include "orders/adding_services.h"
 #include "orders/order.h"
 #include "sample/sample_salon.h"
@@ -146,7 +147,10 @@ void time_vouchers(Session& session)
 {
     Workstation& ws = session.ws();
     const Window salon = session.salon();
-    const int buyer = ws.db.first<Zaliczki>({"ORDER BY recno DESC"}).value().klient;
+    // The newest buyers of each, who are sure to have something to show.
+    const int voucher_buyer = ws.db.first<Zaliczki>(where(only_vouchers()) + Sql{"ORDER BY recno DESC"}).value().klient;
+    const int series_buyer =
+        ws.db.first<Zaliczki>({"WHERE SUBSTR(kod, 1, 3) <> ? ORDER BY recno DESC", voucher_code}).value().klient;
     const auto open = [&](Destination destination) -> Action {
         return [&, destination] { ws.navigator->open(salon.widget(), destination); };
     };
@@ -154,11 +158,12 @@ void time_vouchers(Session& session)
         session.time({u"Vouchers: the check opens"_s, at_once_ms}, click(salon, "bt_bon"));
         session.driver.window("test_bon").close();
         session.time_dialog(
-            {u"Vouchers: list of the unsettled opens"_s, at_once_ms}, [&] { pok_bon(salon.widget(), ws, 0); },
-            "pok_bon");
-        session.time_dialog({u"Vouchers: a client's list opens"_s, at_once_ms}, open(go::ClientVouchers{buyer}),
+            {u"Vouchers: list of the unsettled opens"_s, at_once_ms},
+            [&] { pok_bon(salon.widget(), ws, 0, VoucherMode::list); }, "pok_bon");
+        session.time_dialog({u"Vouchers: a client's list opens"_s, at_once_ms}, open(go::ClientVouchers{voucher_buyer}),
                             "pok_bon");
-        session.time_dialog({u"Series: a client's list opens"_s, at_once_ms}, open(go::ClientSeries{buyer}), "old_ser");
+        session.time_dialog({u"Series: a client's list opens"_s, at_once_ms}, open(go::ClientSeries{series_buyer}),
+                            "old_ser");
     }
 }
 
