@@ -28,8 +28,8 @@ private:
     VoucherMode mode_;
     bool picks_ = mode_ == VoucherMode::all;
 
-    VoucherGrid* grid =
-        new VoucherGrid(ws_, mode_ == VoucherMode::one ? vouchers_to_pick(ws_, klient_) : vouchers_to_pick(ws_));
+    VoucherGrid* grid = mode_ == VoucherMode::one ? new VoucherGrid(ws_, vouchers_to_pick(ws_, klient_), tags::zalicz1)
+                                                  : new VoucherGrid(ws_, vouchers_to_pick(ws_));
     QPushButton* bt_usun = danger_button("bt_usun", u"Usuń bon"_s);
     QPushButton* bt_ok = primary_button("bt_ok", picks_ ? u"Tak, to ten bon!"_s : u"Drukuj duplikat"_s);
     QPushButton* bt_esc = button("bt_esc", u"Rezygnacja"_s);
