@@ -256,5 +256,21 @@ TEST_F(CashDocuments, ASurchargeByVoucherMovesTheVoucherEitherWay)
     EXPECT_EQ(reread(voucher).opis, u"  512;  512;"_s);
 }
 
+TEST_F(CashDocuments, APlainDocumentByVoucherMovesTheVoucherToo)
+{
+    const Zaliczki voucher = voucher_of(30);
+    CashDocument paid = paying(20, PlainDocument{}, PaymentKind::voucher, voucher.numer_bonu);
+    EXPECT_EQ(save(paid).cash_rows.at(0).numer_bonu, voucher.numer_bonu);
+    EXPECT_EQ(paid_rest(reread(voucher)), 10);
+    paid.kwota = 10.01_d;
+    expect_refusal(paid, CashRefusal::paying_voucher);
+
+    CashDocument returned = paying(5, PlainDocument{}, PaymentKind::voucher, voucher.numer_bonu);
+    returned.strona = cash_side::out;
+    save(returned);
+    EXPECT_EQ(paid_rest(reread(voucher)), 15);
+    EXPECT_EQ(reread(voucher).opis, u"  %1;  %1;"_s.arg(dtoc(today)));
+}
+
 } // namespace
 } // namespace hrb
