@@ -176,7 +176,15 @@ protected:
         (void)ws.load_settings();
     }
 
-    ~RandomUse() override { modules.close_all(); }
+    ~RandomUse() override
+    {
+        modules.close_all();
+        // Windows that were closed wait for the event loop to delete them, and their timers would tick on into the
+        // next test, after this workstation has gone.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     void sign_in()
     {
