@@ -53,6 +53,7 @@ int main(int argc, char** argv)
         errors << failure.subject << ": " << failure.detail() << '\n';
         return 1;
     }
-    QTextStream(stdout) << "login: " << sample_login << "\npassword: " << sample_password << '\n';
+    QTextStream(stdout) << "login: " << sample_login << "\npassword: " << sample_password
+                        << "\nadministrator password: " << sample_administrator_password << '\n';
     return 0;
 }

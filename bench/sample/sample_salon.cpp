@@ -91,14 +91,16 @@ void write_container(const QString& file, const SampleSize& size, const QString&
     transaction.commit();
 }
 
-void write_settings_files(const QString& folder, const QString& password_hash)
+void write_settings_files(const QString& folder)
 {
     const auto write = [&](auto group) { write_settings(path_in(folder, group.file.toString()), group.variables()); };
     write(VersionSettings{});
     write(InstallationSettings{.line_adr1 = u"Salon Urody Bursztyn"_s,
                                .line_adr2 = u"ul. Świętojańska 48"_s,
                                .line_adr3 = u"81-391 Gdynia"_s,
-                               .line_haslo = password_hash});
+                               .line_haslo = hash_password(sample_administrator_password),
+                               .console_code = hash_code(sample_password),
+                               .stock_rebuild_phrase = hash_code(sample_password)});
     write(DeskSettings{.std_nip = u"586-000-11-22"_s});
     WarehouseSettings warehouses;
     warehouses.stm[main_warehouse.toInt()] = u"Salon"_s;
@@ -119,7 +121,7 @@ void make_sample_salon(const QString& folder, const SampleSize& size)
     QFile::remove(unfinished);
     const QString password_hash = hash_password(sample_password);
     write_container(unfinished, size, password_hash);
-    write_settings_files(folder, password_hash);
+    write_settings_files(folder);
     if (!QFile::rename(unfinished, container))
         throw Failure(Failure::Kind::other, container, u"Nie udało się zapisać pliku."_s);
 }

@@ -5,9 +5,11 @@
 
 namespace hrb {
 
-/// The sample's administrator. Its other users, and the administrator's tools, take the same password.
+/// The sample's administrator. Its other users, the console and the stock rebuild take the same password.
 inline const QString sample_login = u"SZEF"_s;
 inline const QString sample_password = u"salon"_s;
+/// The one that opens "Kody dostępu", which has four capitals at most.
+inline const QString sample_administrator_password = u"SALO"_s;
 /// Where all its stock is.
 inline const QString main_warehouse = u"01"_s;
 

@@ -1,4 +1,5 @@
 #include "cashdocs/ui/voucher_picker.h"
+#include "cashdocs/vouchers.h"
 #include "orders/adding_services.h"
 #include "orders/order.h"
 #include "sample/sample_salon.h"
@@ -132,13 +133,14 @@ void time_schedule(Session& session)
     const Window calendar = session.page(SalonPage::calendar);
     session.time({u"Calendar: change of month"_s, 50}, press(calendar, "Spinner2", Qt::Key_Down), 9);
 
+    // The board opens only on a day when somebody works, so it opens on the month's first day with bookings: the same
+    // day a month ago may be a Sunday.
     const Period month = Period::month_of(session.ws().clock.today().addMonths(-1));
     std::vector<QDate> booked_days;
     for (QDate day = month.from; day <= month.to; day = day.addDays(1))
         if (session.ws().db.exists<Schedul>({"WHERE data = ?", day}))
             booked_days.push_back(day);
-    // The board opens only on a day when somebody works.
-    session.ws().navigator->open(nullptr, go::DayBoard{booked_days.front()});
+    session.ws().navigator->open(nullptr, go::DayBoard{booked_days.at(0)});
     const Window board = session.driver.window("rob_rezerw");
     for (const QDate day : booked_days)
         session.time({u"Board: change of day"_s, frame_ms}, click(board, u"bt%1"_s.arg(day.day())));
@@ -150,8 +152,10 @@ void time_vouchers(Session& session)
 {
     Workstation& ws = session.ws();
     const Window salon = session.salon();
-    const int buyer = ws.db.first<Zaliczki>({"WHERE kod = '###' ORDER BY recno DESC"}).value().klient;
-    const int series_buyer = ws.db.first<Zaliczki>({"WHERE kod <> '###' ORDER BY recno DESC"}).value().klient;
+    // The newest buyers of each, who are sure to have something to show.
+    const int voucher_buyer = ws.db.first<Zaliczki>(where(only_vouchers()) + Sql{"ORDER BY recno DESC"}).value().klient;
+    const int series_buyer =
+        ws.db.first<Zaliczki>({"WHERE SUBSTR(kod, 1, 3) <> ? ORDER BY recno DESC", voucher_code}).value().klient;
     const auto open = [&](Destination destination) -> Action {
         return [&, destination] { ws.navigator->open(salon.widget(), destination); };
     };
@@ -159,9 +163,9 @@ void time_vouchers(Session& session)
         session.time({u"Vouchers: the check opens"_s, at_once_ms}, click(salon, "bt_bon"));
         session.driver.window("test_bon").close();
         session.time_dialog(
-            {u"Vouchers: list of the unsettled opens"_s, at_once_ms}, [&] { pok_bon(salon.widget(), ws, 0); },
-            "pok_bon");
-        session.time_dialog({u"Vouchers: a client's list opens"_s, at_once_ms}, open(go::ClientVouchers{buyer}),
+            {u"Vouchers: list of the unsettled opens"_s, at_once_ms},
+            [&] { pok_bon(salon.widget(), ws, 0, VoucherMode::list); }, "pok_bon");
+        session.time_dialog({u"Vouchers: a client's list opens"_s, at_once_ms}, open(go::ClientVouchers{voucher_buyer}),
                             "pok_bon");
         session.time_dialog({u"Series: a client's list opens"_s, at_once_ms}, open(go::ClientSeries{series_buyer}),
                             "old_ser");

@@ -156,12 +156,12 @@ std::optional<Zlecenia> new_zlec(Workstation& ws, int zlecenie, qint64 numer_bon
     const Decimal share = (kwota / nominal_value(ws.db, *order)).rounded(6);
     Zlecenia additional = open_additional_order(ws, *order);
     for (ZlcOper& line : charged_services(ws.db, *order)) {
-        const ZlcOper moved = ws.db.app_bl(share_of(line, share, additional));
-        additional.wartosc += moved.ilosc * moved.cenab;
+        ws.db.app_bl(share_of(line, share, additional));
         line.cenab = (line.cenab * (1 - share)).rounded(2);
         ws.db.update(line);
     }
-    ws.db.update(additional);
+    // Both dues are valued as every order is, so that what is paid is what the lines are worth.
+    store_revalued(ws, additional);
     store_revalued(ws, *order);
     transaction.commit();
     return additional;

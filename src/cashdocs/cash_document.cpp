@@ -53,6 +53,9 @@ public:
 
     CashOutcome operator()(const PlainDocument&)
     {
+        // A voucher that pays must give up what it paid, or it would pay again.
+        if (const VoucherVerdict verdict = debit_paying_voucher(0); !verdict.accepted())
+            return {CashRefusal::paying_voucher, verdict};
         return {.cash_rows = {book(cash_row(cash_operation::other, paying_voucher(), 0))}};
     }
 

@@ -24,7 +24,7 @@ struct Buyer {
     bool prezent = false;
 };
 
-/// The cash row alone: a voucher that it names is not debited.
+/// The cash row alone, and the debit of the voucher that pays it, or the credit of one that money goes onto.
 struct PlainDocument {};
 
 struct VoucherSale {

@@ -1,5 +1,7 @@
 #include "cashdocs/series_offer.h"
 
+#include <algorithm>
+
 namespace hrb {
 
 Decimal SeriesOffer::base_total() const
@@ -68,10 +70,13 @@ void SeriesOffer::set_price(Decimal price)
 {
     price_ = price;
     apply_typed_discounts();
-    const Decimal total = sale_total();
-    for (SeriesLine& line : lines_) {
-        if (total != 0)
+    if (const Decimal total = sale_total(); total != 0) {
+        for (SeriesLine& line : lines_)
             line.wartosc = (line.wartosc * price / total).rounded(2);
+        // The series must be worth what is paid for them, whatever the rounding of each line left over.
+        std::ranges::max_element(lines_, {}, &SeriesLine::wartosc)->wartosc += price - sale_total();
+    }
+    for (SeriesLine& line : lines_) {
         line.cena = line.ilosc == 0 ? 0 : (line.wartosc / line.ilosc).rounded(2);
         line.rabat = share_percent(line.cenab - line.cena, line.cenab).rounded(0);
     }

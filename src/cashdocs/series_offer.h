@@ -43,7 +43,7 @@ public:
     void set_discount(size_t line, Decimal rabat);
     /// Fills the first lines and takes the package's price, which does not show in the lines yet.
     void set_package(const std::vector<PackageLine>& services, Decimal price);
-    /// Spreads the price over the lines in proportion to their values.
+    /// Spreads the price over the lines in proportion to their values; they add up to it to the grosz.
     void set_price(Decimal price);
     /// Empties the lines; the discount typed last is still remembered.
     void clear();

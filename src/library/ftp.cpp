@@ -59,6 +59,22 @@ long take_entry(const curl_fileinfo* info, void* entries, int)
     return CURL_CHUNK_BGN_FUNC_SKIP;
 }
 
+/// Sets up a request of the login's account, on a fresh handle or on one that `curl_easy_reset` has cleared.
+void configure(CURL* curl, const FtpAccount& account, const QString& remote, TransferType type)
+{
+    curl_easy_setopt(curl, CURLOPT_URL, url_of(account, remote).constData());
+    curl_easy_setopt(curl, CURLOPT_USERNAME, account.user.trimmed().toUtf8().constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, account.password.trimmed().toUtf8().constData());
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "WIN_VTR");
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, patience_in_seconds);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, patience_in_seconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, patience_in_seconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, type == TransferType::text ? 1L : 0L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, drop_bytes);
+}
+
 } // namespace
 
 FtpSession::FtpSession(FtpAccount account) : account_(std::move(account)), curl_(curl_easy_init(), curl_easy_cleanup)
@@ -74,19 +90,8 @@ FtpSession::FtpSession(FtpAccount account) : account_(std::move(account)), curl_
 /// Forgets the last request and keeps its connection.
 void FtpSession::prepare(const QString& remote, TransferType type)
 {
-    CURL* curl = curl_.get();
-    curl_easy_reset(curl);
-    curl_easy_setopt(curl, CURLOPT_URL, url_of(account_, remote).constData());
-    curl_easy_setopt(curl, CURLOPT_USERNAME, account_.user.trimmed().toUtf8().constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, account_.password.trimmed().toUtf8().constData());
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "WIN_VTR");
-    curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, patience_in_seconds);
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, patience_in_seconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, patience_in_seconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, type == TransferType::text ? 1L : 0L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, drop_bytes);
+    curl_easy_reset(curl_.get());
+    configure(curl_.get(), account_, remote, type);
 }
 
 bool FtpSession::get(const QString& remote, const QString& local, TransferType type)
@@ -152,13 +157,18 @@ std::optional<std::vector<FtpEntry>> FtpSession::list(const QString& folder)
     if (state_ != State::connected || !is_one_line(folder))
         return std::nullopt;
 
-    // A download of "*" that skips every file leaves the many layouts of a listing for libcurl to read.
+    // A download of "*" that skips every file leaves the many layouts of a listing for libcurl to read. It goes
+    // through a handle of its own, because libcurl 7.88 leaks the names it matched when the handle has already
+    // transferred something.
+    const std::unique_ptr<CURL, void (*)(CURL*)> lister(curl_easy_init(), curl_easy_cleanup);
+    if (!lister)
+        return std::nullopt;
     std::vector<FtpEntry> entries;
-    prepare(QDir(folder.trimmed()).filePath(u"*"_s));
-    curl_easy_setopt(curl_.get(), CURLOPT_WILDCARDMATCH, 1L);
-    curl_easy_setopt(curl_.get(), CURLOPT_CHUNK_BGN_FUNCTION, take_entry);
-    curl_easy_setopt(curl_.get(), CURLOPT_CHUNK_DATA, &entries);
-    const CURLcode result = curl_easy_perform(curl_.get());
+    configure(lister.get(), account_, QDir(folder.trimmed()).filePath(u"*"_s), TransferType::binary);
+    curl_easy_setopt(lister.get(), CURLOPT_WILDCARDMATCH, 1L);
+    curl_easy_setopt(lister.get(), CURLOPT_CHUNK_BGN_FUNCTION, take_entry);
+    curl_easy_setopt(lister.get(), CURLOPT_CHUNK_DATA, &entries);
+    const CURLcode result = curl_easy_perform(lister.get());
     const bool is_empty = result == CURLE_REMOTE_FILE_NOT_FOUND;
     return result == CURLE_OK || is_empty ? std::optional(entries) : std::nullopt;
 }

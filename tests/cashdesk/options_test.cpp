@@ -32,6 +32,7 @@ protected:
 
 TEST_F(OptionsTest, SavingWritesWhatWasTypedAndLeavesWhatMovedOnMeanwhile)
 {
+    ws.save(ws.desk, DeskSettings{.std_nip = u"586-000-11-22"_s});
     OptionsPage page(ws);
     const Window window = driver.show(page);
     window.choose("opc_fisk", "Posnet Thermal lub zgodna");
@@ -42,10 +43,17 @@ TEST_F(OptionsTest, SavingWritesWhatWasTypedAndLeavesWhatMovedOnMeanwhile)
     window.check("std_vat");
     window.fill("num_kp2", "500");
     set_last_number(ws.db, num_fr, 12);
+    // The page shows only the options that something here reads; the others stay as the file holds them.
+    const auto other = other_workstation();
+    DeskSettings changed = other->desk;
+    changed.std_tekst = u"Usługa fryzjerska wg zlecenia: "_s;
+    other->save(other->desk, changed);
     page.refresh();
     window.click("bt_zapisz");
     EXPECT_EQ(stored().std_fisk, 1);
     EXPECT_EQ(stored().std_vat, flag::no);
+    EXPECT_EQ(stored().std_nip, u"586-000-11-22"_s);
+    EXPECT_EQ(stored().std_tekst, u"Usługa fryzjerska wg zlecenia: "_s);
     EXPECT_EQ(last_number(ws.db, num_kp(2)), 500);
     EXPECT_EQ(last_number(ws.db, num_fr), 12);
 

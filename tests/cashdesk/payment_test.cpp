@@ -127,8 +127,7 @@ TEST_F(DeskPaymentTest, ASplitMovesTheUncoveredShareOnceAndNoTreatmentOfASeries)
     expect_all_or_nothing([&] { additional = new_zlec(ws, order.zlecenie, gift.numer_bonu, 100); });
     EXPECT_FALSE(new_zlec(ws, order.zlecenie, gift.numer_bonu, 100));
     EXPECT_THAT(all_of(&ZlcOper::cenab), ElementsAre(66.67_d, 66.67_d, 66.67_d, 70, 33.33_d, 33.33_d, 33.33_d));
-    EXPECT_EQ(reread(additional.value()).wartosc, 99.99_d);
-    EXPECT_EQ(order_value(ws, *additional), 99);
+    EXPECT_EQ(reread(additional.value()).wartosc, 99);
     EXPECT_EQ(additional->sub_zlec, flag::yes);
     EXPECT_EQ(reread(*additional).data_zak, today);
 

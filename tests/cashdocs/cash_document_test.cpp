@@ -40,6 +40,13 @@ TEST(SeriesOffer, ATypedPriceIsSpreadUntilALineChanges)
     offer.set_price(250);
     EXPECT_THAT(pricing(offer, 0), FieldsAre(17, 83.33_d, 250));
     EXPECT_THAT(pricing(offer, 1), FieldsAre(100, 0, 0));
+
+    SeriesOffer thirds;
+    for (size_t line = 0; line < 3; ++line)
+        thirds.set_service(line, massage, 1);
+    thirds.set_price(200);
+    EXPECT_EQ(thirds.sale_total(), 200);
+    EXPECT_THAT(pricing(thirds, 2), FieldsAre(33, 66.67_d, 66.67_d));
 }
 
 TEST(SeriesOffer, AChangedLineTakesTheDiscountTypedLast)
@@ -247,6 +254,22 @@ TEST_F(CashDocuments, ASurchargeByVoucherMovesTheVoucherEitherWay)
     EXPECT_THAT(by_voucher(120, voucher.numer_bonu), FieldsAre(CashRefusal::none, -20, 0, 20));
     EXPECT_THAT(by_voucher(60, voucher_number::gratis), FieldsAre(CashRefusal::none, 0, 40, 20));
     EXPECT_EQ(reread(voucher).opis, u"  512;  512;"_s);
+}
+
+TEST_F(CashDocuments, APlainDocumentByVoucherMovesTheVoucherToo)
+{
+    const Zaliczki voucher = voucher_of(30);
+    CashDocument paid = paying(20, PlainDocument{}, PaymentKind::voucher, voucher.numer_bonu);
+    EXPECT_EQ(save(paid).cash_rows.at(0).numer_bonu, voucher.numer_bonu);
+    EXPECT_EQ(paid_rest(reread(voucher)), 10);
+    paid.kwota = 10.01_d;
+    expect_refusal(paid, CashRefusal::paying_voucher);
+
+    CashDocument returned = paying(5, PlainDocument{}, PaymentKind::voucher, voucher.numer_bonu);
+    returned.strona = cash_side::out;
+    save(returned);
+    EXPECT_EQ(paid_rest(reread(voucher)), 15);
+    EXPECT_EQ(reread(voucher).opis, u"  %1;  %1;"_s.arg(dtoc(today)));
 }
 
 } // namespace

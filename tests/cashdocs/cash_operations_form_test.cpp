@@ -215,15 +215,27 @@ TEST_F(CashOperationsForm, RefundsASeriesOfAClientOnly)
 TEST_F(CashOperationsForm, ASurchargeTakesNoMoreThanThePickedVoucherHolds)
 {
     const Zaliczki voucher = voucher_of(30);
-    const Faktury sale =
-        add(Faktury{.rodzaj = u"FR"_s, .data = today, .nabywca = 7, .wartosc = 150, .zaplacono = 100, .zlecenie = 512});
+    const Faktury sale = add(Faktury{.rodzaj = u"FR"_s,
+                                     .data = today,
+                                     .nabywca = 7,
+                                     .wartosc = 150,
+                                     .zaplacono = 100,
+                                     .zlecenie = 512,
+                                     .numer_bonu = 2402111111});
     driver.expect_dialog("kasa_kpw", [&](Window form) {
         EXPECT_EQ(form.text("pole_kwota"), u"50,00"_s);
         form.click("bt_bon");
         EXPECT_EQ(driver.last_message(), u"Opcja dostępna tylko dla płatności bonem..."_s);
-        form.choose("gotkart", "bon upominkowy");
-        driver.expect_dialog("pok_bon", [](Window picker) { picker.click("bt_ok"); });
-        form.click("bt_bon");
+        // Money paid after a voucher was picked carries the document's number again, not the voucher's.
+        const auto pick = [&] {
+            form.choose("gotkart", "bon upominkowy");
+            driver.expect_dialog("pok_bon", [](Window picker) { picker.click("bt_ok"); });
+            form.click("bt_bon");
+        };
+        pick();
+        form.choose("gotkart", "Gotówka");
+        EXPECT_EQ(form.text("pole_nrb"), u"2402111111"_s);
+        pick();
         EXPECT_EQ(form.text("lab_max"), u"Maks.kwota: 30,00 zł"_s);
         form.screenshot("kasa_kpw_doplata");
         form.click("Zapisz i wydrukuj KP");

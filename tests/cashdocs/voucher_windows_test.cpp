@@ -88,6 +88,18 @@ TEST_F(VoucherWindows, ThePickerRefusesAnExpiredVoucherAndAsksAboutAStrangers)
         picker.press("pole_seek", Qt::Key_Return);
     });
     EXPECT_EQ(pok_bon(nullptr, ws, 7).value().numer_bonu, 2403900001);
+
+    // The list of the cash desk only shows them.
+    driver.expect_dialog("pok_bon", [&](Window list) {
+        EXPECT_EQ(list.title(), u"NIEROZLICZONE BONY UPOMINKOWE"_s);
+        EXPECT_FALSE(list.is_visible("bt_ok"));
+        list.grid("grid").double_click(2);
+        list.type("pole_seek", "2403-5");
+        list.press("pole_seek", Qt::Key_Return);
+        EXPECT_TRUE(list.is_open());
+        list.click("bt_esc");
+    });
+    EXPECT_FALSE(pok_bon(nullptr, ws, 0, VoucherMode::list));
 }
 
 TEST_F(VoucherWindows, OnlyAnAdministratorIsOfferedOldVouchers)

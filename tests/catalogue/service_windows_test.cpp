@@ -174,6 +174,11 @@ TEST_F(ServiceWindows, TheCostIsStoredOnlyWhenConfirmed)
     driver.expect_dialog("kl_koszt", [](Window dialog) {
         dialog.fill("pole_dzial9", "3");
         dialog.fill("pole_ilosc9", "20");
+        // A box of another window comes and goes.
+        QWidget elsewhere;
+        QApplication::setActiveWindow(&elsewhere);
+        QApplication::setActiveWindow(dialog.widget());
+        EXPECT_EQ(dialog.text("pole_dzial9"), u"3"_s);
         dialog.click("Przelicz");
         dialog.screenshot("kl_koszt");
         dialog.click("Rezygnacja");

@@ -163,6 +163,62 @@ TEST_F(Workstations, ASalonThatSharesOurTablesCountsToo)
     EXPECT_TRUE(ExclusiveUse(branch, ExclusiveUse::Of::data_folder));
 }
 
+/// A workstation that starts, reports the settings files it could not read, and then saves the desk's options.
+const ChildProgram start_and_save_options("start_and_save_options", [](const QStringList& arguments) {
+    Workstation ws(arguments[0]);
+    wait_for_parent();
+    for (const Failure& failure : ws.load_settings())
+        tell_parent(failure.subject);
+    DeskSettings edited = ws.desk;
+    edited.std_ikp = 4;
+    try {
+        ws.save(ws.desk, edited);
+        tell_parent(u"saved"_s);
+    } catch (const Failure&) {
+        tell_parent(u"refused"_s);
+    }
+});
+
+/// Reads and saves the desk's options over and over, with a new value each time, until it is killed. The long text
+/// keeps each save busy for a while, so that others read, and a kill lands, inside one.
+const ChildProgram keep_saving_options("keep_saving_options", [](const QStringList& arguments) {
+    Workstation ws(arguments[0]);
+    wait_for_parent();
+    const QString long_text(100'000, u'x');
+    for (int saves = 1;; ++saves) {
+        ws.load(ws.desk);
+        DeskSettings edited = ws.desk;
+        edited.std_ikp = saves;
+        edited.std_tekst = long_text;
+        ws.save(ws.desk, edited);
+        tell_parent(QString::number(saves));
+    }
+});
+
+TEST_F(Workstations, AGarbledSettingsFileIsReportedByEveryoneAndOverwrittenByNobody)
+{
+    const QString file = ws.path(DeskSettings::file);
+    const QByteArray garbled = R"({"std_nip": "586-000-11-22", "std_ikp": )";
+    replace_file(file, garbled);
+
+    for (const auto& child : start_together(4, start_and_save_options, {ws.sys_dir}))
+        EXPECT_EQ(child->finish(), (QStringList{file, u"refused"_s}));
+    EXPECT_EQ(read_file(file), garbled);
+}
+
+TEST_F(Workstations, SettingsThatOthersAreSavingOrWereKilledSavingAlwaysRead)
+{
+    const auto savers = start_together(4, keep_saving_options, {ws.sys_dir});
+    for (int saves = 0; saves < 30; ++saves)
+        for (const auto& saver : savers)
+            ASSERT_FALSE(saver->next_line().isEmpty()) << "a workstation read a file while another saved it";
+    // They save on while their lines travel, so the kills land anywhere in a save.
+    for (const auto& saver : savers)
+        saver->kill();
+    ASSERT_NO_THROW(ws.load(ws.desk));
+    EXPECT_GE(ws.desk.std_ikp, 30);
+}
+
 const ChildProgram start_up("start_up", [](const QStringList& arguments) {
     Workstation ws(arguments[0]);
     ws.db.patience = 2min;

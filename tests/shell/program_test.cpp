@@ -54,6 +54,43 @@ TEST_F(StartUpTest, FirstStartAsksOnlyForTheDataFolder)
     EXPECT_TRUE(driver.is_open("starter"));
 }
 
+TEST_F(StartUpTest, ANewSalonGoesFromAnEmptyFolderToTheSalonWindowByTheMenuAlone)
+{
+    driver.expect_dialog("get_sys_dir", [](Window dialog) { dialog.press(Qt::Key_Return); });
+    ASSERT_TRUE(program.start());
+
+    driver.expect_dialog("get_user");
+    choose(u"1 - START - SALON"_s);
+    EXPECT_TRUE(driver.last_message().contains(u"Kody dostępu")) << "the way to the first user";
+
+    driver.expect_dialog("nowe_haslo", [](Window dialog) {
+        dialog.type("pole_haslo", "kot");
+        dialog.type("pole_haslo2", "kot");
+        dialog.press(Qt::Key_Return);
+    });
+    driver.expect_dialog("get_users", [](Window list) {
+        list.click("Dopisz nowego");
+        list.type("anna");
+        list.type("pole_imie", "anna");
+        list.type("pole_nazwisko", u"wiśniewska");
+        list.type("pole_stat", "a,k");
+        list.click("Zapisz do bazy");
+        list.click("Zakończ");
+    });
+    choose(u"Kody dostępu"_s);
+
+    driver.expect_dialog("get_user", [](Window dialog) {
+        for (const QString& typed : {u"anna"_s, u"róża"_s, u"róża"_s}) {
+            dialog.type(typed);
+            dialog.press(Qt::Key_Return);
+        }
+    });
+    choose(u"1 - START - SALON"_s);
+    ASSERT_TRUE(driver.is_open("salon"));
+    EXPECT_EQ(driver.window("salon").text("lab_nazwisko"), u"Anna Wiśniewska"_s);
+    EXPECT_EQ(driver.take_messages().size(), 1);
+}
+
 TEST_F(StartUpTest, AFolderThatCannotBeMadeIsAskedForAgain)
 {
     replace_file(data_folder, "a file in the way");

@@ -144,6 +144,8 @@ void Driver::meet(QDialog* dialog)
     std::optional<Script> script = Script();
     if (!box || box->buttons().size() > 1)
         script = take_script(name);
+    if (!script && otherwise_)
+        script = otherwise_;
     if (!script)
         ADD_FAILURE() << "Not expected: " << name << ": " << (box ? box->text() : dialog->windowTitle());
 

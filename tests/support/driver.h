@@ -136,6 +136,8 @@ public:
     void let_time_out();
     /// Answers the next file or folder dialog; an empty path cancels it.
     void pick_file(const QString& path);
+    /// Runs `script` on every modal dialog that nothing expected, in place of failing the test.
+    void otherwise(Script script) { otherwise_ = std::move(script); }
 
     /// The texts of all boxes so far, questions included.
     [[nodiscard]] const QStringList& messages() const { return messages_; }
@@ -162,6 +164,7 @@ private:
     std::optional<Script> take_script(const QString& name);
 
     std::list<Expectation> expected_;
+    Script otherwise_;
     int depth_ = 0;
     QStringList messages_;
     QString last_title_;

@@ -50,7 +50,9 @@ TEST_F(LoginDialog, ANewUserChoosesAPasswordWithTheKeyboardAlone)
         enter(dialog, "x");
         EXPECT_EQ(dialog.text("lab_nazwisko"), u"nieznany użytkownik..."_s);
         enter(dialog, "ola");
+        EXPECT_FALSE(dialog.is_visible("lab_pierwsze"));
         enter(dialog, u"róża");
+        EXPECT_TRUE(dialog.is_visible("lab_pierwsze")) << "why the password is asked for twice";
         enter(dialog, u"róż");
         EXPECT_EQ(dialog.text("lab_nazwisko"), u"Aleksandra Brzęczyszczykiewicz"_s);
         dialog.screenshot("get_user_repeat");

@@ -61,7 +61,9 @@ TEST_F(UserList, TheFirstVisitSetsThePasswordThatEveryWorkstationThenAsksFor)
     });
     open([](Window list) {
         EXPECT_TRUE(list.is_visible("Grid1"));
-        EXPECT_FALSE(list.is_enabled("comm_edit") || list.is_enabled("bt_blok"));
+        EXPECT_EQ(list.text("lab_kto"), u"Ewa Żak"_s) << "the card shows the row that the list highlights";
+        EXPECT_EQ(list.text("pole_ident"), u"EWA"_s);
+        EXPECT_FALSE(list.is_editable("pole_imie") || list.is_enabled("comm_eras"));
         list.screenshot("get_users_opened");
     });
     EXPECT_FALSE(set_first_administrator_password(*other, u"INNE"_s));

@@ -164,6 +164,10 @@ TEST_F(Goods, TheHistoryShowsBothUnitsAndPrintsTheWarehouseShown)
     driver.expect_dialog("obroty", [&](Window history) {
         EXPECT_EQ(history.grid("grid_obr").current("Il.ml"), u"7,42"_s);
         EXPECT_EQ(history.grid("grid_obr").current("St.po op.2"), u"7,43"_s);
+        history.click("Zmień układ");
+        EXPECT_THAT(history.text("pole_zapis").toStdString(), HasSubstr("Dokument: [01-02] FV 12/2024 z dnia"));
+        EXPECT_TRUE(history.fits_screen());
+        history.screenshot("obroty");
         history.click("Pokaż jeden magazyn");
         EXPECT_THAT(history.grid("grid_obr").column("Magazyn"), ElementsAre(u"02"_s));
         history.click("Wydrukuj historię");

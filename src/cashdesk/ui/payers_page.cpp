@@ -42,7 +42,7 @@ PayersPage::PayersPage(Workstation& ws)
 
     grid->on_activate(u"edycja płatnika"_s, [this] { buttons_.edit(); });
     on_click(bt_sprzedaz, [this] { report_voucher_sales(); });
-    on_click(bt_nierozliczone, [this] { pok_bon(this, ws_, 0); });
+    on_click(bt_nierozliczone, [this] { pok_bon(this, ws_, 0, VoucherMode::list); });
 }
 
 void PayersPage::lay_out()

@@ -2,6 +2,7 @@
 
 #include "cashdesk/ui/desk_box.h"
 #include "cashdesk/ui/tender_panel.h"
+#include "cashdocs/payers.h"
 #include "cashdocs/ui/voucher_messages.h"
 #include "clients/balances.h"
 #include "orders/ui/payment_prints.h"
@@ -31,12 +32,14 @@ QString description_of(const Zlecenia& order)
                        u", ");
 }
 
-QString question_about(const Zlecenia& order, const Tender& tender)
+/// `payer` is the name of whoever takes the credit share.
+QString question_about(const Zlecenia& order, const Tender& tender, const QString& payer)
 {
     QStringList shares;
     for (const auto& [kind, amount] : tender.shares)
         if (amount != 0 || tender.shares.size() == 1)
-            shares << u"%1: %2 zł"_s.arg(payment_name(kind), amount_text(amount));
+            shares << u"%1: %2 zł"_s.arg(payment_name(kind), amount_text(amount)) +
+                          (kind == PaymentKind::credit ? u" (%1)"_s.arg(payer) : QString());
     return u"Na pewno? Wszystko się zgadza?\n\n%1, kasa nr %2\n%3"_s.arg(order.kln_opis, QString::number(tender.kasa),
                                                                          shares.join(u'\n'));
 }
@@ -142,7 +145,8 @@ void PaymentsPage::pay()
     }
     if (!verdict.accepted())
         return refuse(verdict);
-    if (!ask(this, question_about(order_, tender), title_of(order_)))
+    const QString payer = find_payer(ws_.db, tender.platnik).value_or(Platnicy{}).nazwa;
+    if (!ask(this, question_about(order_, tender, payer), title_of(order_)))
         return;
 
     const DeskPayment paid = pay_waiting_order(ws_, order_, tender);

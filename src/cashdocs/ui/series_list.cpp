@@ -78,7 +78,7 @@ void OldSer::set_up_list()
     grid->column(u"Pozostało"_s, treatments_left, 4);
     grid->column(u"Kto"_s, &Zaliczki::user, 6);
     grid->column(
-            {}, [](const Zaliczki& series) { return series.opis.trimmed(); }, 44)
+            {}, [](const Zaliczki& series) { return series.opis.trimmed(); }, 16)
         .stretch();
     grid->column(u"Korekta"_s, &Zaliczki::time_upd);
     grid->column(u"Kto"_s, &Zaliczki::user_upd, 6);

@@ -111,7 +111,7 @@ void TestBon::on_activate()
 void TestBon::refresh()
 {
     tables_.changed();
-    grid->reload();
+    grid->refill();
     show_voucher();
 }
 

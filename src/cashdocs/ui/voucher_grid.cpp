@@ -12,8 +12,8 @@ const QString no_vouchers = u"Nie ma nierozliczonych bonów"_s;
 
 } // namespace
 
-VoucherGrid::VoucherGrid(Workstation& ws, Sql listed)
-    : TableGrid("grid", ws.db, tags::zalicz6, listed), ws_(ws), listed_(std::move(listed))
+VoucherGrid::VoucherGrid(Workstation& ws, Sql listed, const Tag& order)
+    : TableGrid("grid", ws.db, order, listed), ws_(ws), listed_(std::move(listed))
 {
     set_empty_text(no_vouchers);
     set_row_colour([this](const Zaliczki& voucher) {
@@ -36,7 +36,7 @@ void VoucherGrid::add_client_column()
 {
     const auto client = [this](const Zaliczki& voucher) {
         const QString bearer = voucher.okaziciel == flag::yes ? u"dowolny klient lub "_s : QString();
-        const QString name = voucher.klient == 0 ? QString() : opis_kli(ws_.db, voucher.klient);
+        const QString name = voucher.klient == 0 ? QString() : name_of(voucher.klient);
         return bearer + rtrim(u"[%1]  %2"_s.arg(voucher.klient).arg(name));
     };
     column(u"Klient"_s, client, 24).stretch(3).order(tags::zalicz1);
@@ -47,6 +47,20 @@ void VoucherGrid::add_value_columns()
     column(u"Kwota"_s, voucher_amount_text, 13).right().order({"kwota", "kwota", ""});
     column(u"Pozostało"_s, voucher_rest_text, 13).right().order({"pozostalo", "(kwota - kwota_roz)", ""});
     column(u"Termin"_s, &Zaliczki::termin).order({"termin", "termin", ""});
+}
+
+const QString& VoucherGrid::name_of(int klient)
+{
+    auto known = names_.find(klient);
+    if (known == names_.end())
+        known = names_.emplace(klient, opis_kli(ws_.db, klient)).first;
+    return known->second;
+}
+
+void VoucherGrid::refill()
+{
+    names_.clear();
+    reload();
 }
 
 void VoucherGrid::highlight_client(int klient)

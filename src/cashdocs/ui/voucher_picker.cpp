@@ -25,9 +25,11 @@ private:
 
     Workstation& ws_;
     int klient_;
-    bool picks_;
+    VoucherMode mode_;
+    bool picks_ = mode_ == VoucherMode::all;
 
-    VoucherGrid* grid = new VoucherGrid(ws_, picks_ ? vouchers_to_pick(ws_) : vouchers_to_pick(ws_, klient_));
+    VoucherGrid* grid = mode_ == VoucherMode::one ? new VoucherGrid(ws_, vouchers_to_pick(ws_, klient_), tags::zalicz1)
+                                                  : new VoucherGrid(ws_, vouchers_to_pick(ws_));
     QPushButton* bt_usun = danger_button("bt_usun", u"Usuń bon"_s);
     QPushButton* bt_ok = primary_button("bt_ok", picks_ ? u"Tak, to ten bon!"_s : u"Drukuj duplikat"_s);
     QPushButton* bt_esc = button("bt_esc", u"Rezygnacja"_s);
@@ -35,8 +37,8 @@ private:
 
 PokBon::PokBon(QWidget* parent, Workstation& ws, int klient, VoucherMode mode)
     : MalyForm(parent, "pok_bon",
-               mode == VoucherMode::all ? u"NIEROZLICZONE BONY UPOMINKOWE"_s : u"BONY UPOMINKOWE KLIENTA"_s),
-      ws_(ws), klient_(klient), picks_(mode == VoucherMode::all)
+               mode == VoucherMode::one ? u"BONY UPOMINKOWE KLIENTA"_s : u"NIEROZLICZONE BONY UPOMINKOWE"_s),
+      ws_(ws), klient_(klient), mode_(mode)
 {
     set_up_list();
     Column{
@@ -45,11 +47,15 @@ PokBon::PokBon(QWidget* parent, Workstation& ws, int klient, VoucherMode mode)
         Row{bt_usun, stretch, bt_ok, bt_esc},
     }
         .attach_to(this);
-    resize(1340, picks_ ? 600 : 380);
+    resize(1340, mode_ == VoucherMode::one ? 380 : 600);
+    // Nobody waits for a voucher from a mere list, so it offers none to be picked.
+    bt_ok->setVisible(mode_ != VoucherMode::list);
 
     grid->on_current_changed([this] { offer_actions(); });
-    grid->on_activate(u"wybór bonu"_s, [this] { pick(); });
-    on_key(grid->pole_seek, Qt::Key_Return, [this] { bt_ok->click(); });
+    if (mode_ != VoucherMode::list) {
+        grid->on_activate(u"wybór bonu"_s, [this] { pick(); });
+        on_key(grid->pole_seek, Qt::Key_Return, [this] { bt_ok->click(); });
+    }
     on_click(bt_ok, [this] { picks_ ? pick() : print_duplicate(); });
     on_click(bt_esc, [this] { reject(); });
     on_click(bt_usun, [this] {

@@ -7,8 +7,9 @@ class QWidget;
 namespace hrb {
 
 enum class VoucherMode {
-    all, ///< everybody's open vouchers, to pick one for `klient`
-    one, ///< the client's own, to print a duplicate
+    all,  ///< everybody's open vouchers, to pick one for `klient`
+    one,  ///< the client's own, to print a duplicate
+    list, ///< everybody's open vouchers, only to be looked at or written off
 };
 
 /// The picked voucher as it is stored now; "cashdocs/vouchers.h" tells its `paid_rest` and `usable_amount`.

@@ -45,6 +45,8 @@ private:
 
 ExpKat::ExpKat(QWidget* parent, Workstation& ws) : MalyForm(parent, "exp_kat", u"Eksport katalogu"_s), ws_(ws)
 {
+    // A folder on a shared disk has a long name.
+    pole_pth->set_width_in_characters(40);
     pole_pth->set_value(u"c:\\raporty"_s);
     pole_plk->set_value(u"lista_uslug"_s);
     Column{

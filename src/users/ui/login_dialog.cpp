@@ -23,12 +23,11 @@ public:
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         pole_ident->set_width_in_characters(8);
         pole_ident->set_value(remembered_login(ws.clock.today()));
-        set_visible(false, {lab_haslo2, pole_haslo2});
-        set_visible(can_read_accounts() && !has_accounts(ws.db), {lab_brak});
+        set_visible(false, {lab_haslo2, pole_haslo2, lab_pierwsze});
         lab_haslo->setMinimumWidth(lab_haslo2->sizeHint().width());
         Column{
             Form{{u"Login"_s, Row{pole_ident, Grow{lab_nazwisko}}}, {lab_haslo, pole_haslo}, {lab_haslo2, pole_haslo2}},
-            lab_brak,
+            lab_pierwsze,
             Gap{4},
             Row{Gap{190}, stretch, bt_ok, bt_end},
         }
@@ -117,7 +116,7 @@ private:
 
     void ask_to_repeat()
     {
-        set_visible(true, {lab_haslo2, pole_haslo2});
+        set_visible(true, {lab_haslo2, pole_haslo2, lab_pierwsze});
         pole_haslo2->set_value({});
         pole_haslo2->setFocus();
     }
@@ -140,8 +139,7 @@ private:
     TextField* pole_haslo = secret_field("pole_haslo");
     QLabel* lab_haslo2 = label("lab_haslo2", u"Powtórz hasło"_s);
     TextField* pole_haslo2 = secret_field("pole_haslo2");
-    QLabel* lab_brak =
-        hint_label("lab_brak", u"Nie ma jeszcze użytkowników. Dopisz ich: Narzędzia pomocnicze > Kody dostępu."_s);
+    QLabel* lab_pierwsze = hint_label("lab_pierwsze", u"Pierwsze logowanie: powtórz hasło, które sobie wybierasz."_s);
     QPushButton* bt_ok = primary_button("bt_ok", u"Zatwierdź..."_s);
     QPushButton* bt_end = button("bt_end", u"Rezygnacja"_s);
 };

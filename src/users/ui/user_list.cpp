@@ -55,9 +55,10 @@ public:
 
     void unlock()
     {
-        const QScopedValueRollback quiet(moving_by_itself_, true);
         remove_blank_account(ws_.db);
-        grid->first();
+        point_at_first();
+        // The card shows the user whom the list highlights.
+        choose_current();
         set_visible(false, {prompt_});
         set_visible(true, {content_});
         comm_new->setFocus();
@@ -195,6 +196,12 @@ private:
         pole_ident->set_value(account.kod);
         show_card(account);
         set_mode(Mode::viewing);
+    }
+
+    void point_at_first()
+    {
+        const QScopedValueRollback quiet(moving_by_itself_, true);
+        grid->first();
     }
 
     /// Brings the list to a row, as it is stored now, and leaves the card alone.

@@ -97,9 +97,9 @@ private:
     QString mg_tmp; ///< the one warehouse shown; empty for all
 
     TableGrid<Obroty>* grid = new TableGrid<Obroty>("grid_obr", ws_.db, history_order);
-    Memo* pole_zapis = read_only(memo("pole_zapis"));
+    Memo* pole_zapis = read_only(memo("pole_zapis", 4));
     QPushButton* bt_drukuj = button("bt_drukuj", u"Wydrukuj historię"_s);
-    QPushButton* bt_uklad = with_tip(button("bt_uklad", u"Zmień układ"_s), u"Pokazuje wskazany zapis obok listy"_s);
+    QPushButton* bt_uklad = with_tip(button("bt_uklad", u"Zmień układ"_s), u"Pokazuje wskazany zapis pod listą"_s);
     QPushButton* bt_magazyn = button("bt_magazyn", {});
     PeriodFields okres{"pole_od", "pole_do", {Period::year_of(ws_.clock.today()).from, ws_.clock.today()}};
     QPushButton* bt_zuzycie = button("bt_zuzycie", u"Struktura zużycia"_s);
@@ -110,10 +110,10 @@ HistoryWindow::HistoryWindow(QWidget* parent, Workstation& ws, const Katalog& it
     : MalyForm(parent, "obroty", u" Historia obrotów na indeksie "_s + item_title(item)), ws_(ws), item_(item)
 {
     set_up_list();
-    pole_zapis->setFixedWidth(300);
     set_visible(false, {pole_zapis});
     Column{
-        Row{Grow{grid}, pole_zapis},
+        Grow{grid},
+        pole_zapis,
         Row{bt_drukuj, bt_uklad, bt_magazyn, stretch, bt_zuzycie, okres.row(u"w okresie:"_s, u"do:"_s), Gap{20},
             bt_end},
     }
@@ -142,7 +142,7 @@ void HistoryWindow::set_up_list()
     grid->column(u"Il."_s + item_.jedn_m2, quantity2, 7);
     grid->column(u"St.po op.2"_s, stock2, 7);
     grid->column(u"Cena zak. w zł"_s, &Obroty::cenaz, 7).decimals(3);
-    grid->column(u"Dokument"_s, &Obroty::dokument, 15);
+    grid->column(u"Dokument"_s, &Obroty::dokument, 20);
     grid->column(u"data dok.źród."_s, &Obroty::z_dnia);
     grid->column(u"Kod ktr."_s, &Obroty::kontrahent, 5);
     grid->column(u"Kontrahent"_s, contractor, 18).stretch(2);
@@ -161,19 +161,18 @@ void HistoryWindow::show_movement()
         return u"%1 %2 (%3 %4)"_s.arg(quantity_text(base), item_.jedn_m1,
                                       quantity_text(in_operational_unit(item_, base), 2), item_.jedn_m2);
     };
+    // Four lines under the list, so that its columns keep their widths.
+    const QString gap = u"     "_s;
     const QStringList lines{
-        u"Dnia: "_s + dtoc(line->data),
-        u"Magazyn: "_s + warehouse_title(ws_, line->magazyn),
-        u"Rodzaj: "_s + line->rodzaj,
-        u"Dokument: %1 z dnia %2"_s.arg(line->dokument, dtoc(line->z_dnia)),
-        u"Kontrahent: "_s + op_ktr(ws_.db, line->kontrahent, line->rodzaj),
-        u"Ilość: "_s + in_both_units(line->ilosc),
-        u"Stan po operacji: "_s + in_both_units(line->stan),
-        u"Cena zakupu: %1 zł"_s.arg(amount_text(line->cenaz, 3)),
-        u"Zapisał: "_s + line->user,
+        u"Dnia: "_s + dtoc(line->data) + gap + u"Magazyn: "_s + warehouse_title(ws_, line->magazyn) + gap +
+            u"Rodzaj: "_s + line->rodzaj + gap + u"Zapisał: "_s + line->user,
+        u"Dokument: %1 z dnia %2"_s.arg(line->dokument, dtoc(line->z_dnia)) + gap + u"Kontrahent: "_s +
+            op_ktr(ws_.db, line->kontrahent, line->rodzaj),
+        u"Ilość: "_s + in_both_units(line->ilosc) + gap + u"Stan po operacji: "_s + in_both_units(line->stan) + gap +
+            u"Cena zakupu: %1 zł"_s.arg(amount_text(line->cenaz, 3)),
         u"Uwaga: "_s + line->uwaga,
     };
-    pole_zapis->set_value(lines.join(u"\n\n"));
+    pole_zapis->set_value(lines.join(u'\n'));
 }
 
 void HistoryWindow::show_warehouse(const QString& magazyn)
