@@ -80,7 +80,8 @@ private:
 
     [[nodiscard]] QFont font(int pixels, bool bold) const { return sized_font(font_, pixels, bold); }
 
-    /// Centred, in the largest type up to `pixels` that fits.
+    /// Centred, in the largest type up to `pixels` that fits. A name that the smallest type cannot hold is written
+    /// narrower before it is cut, as a station is known by the whole of it.
     void write_fitted(const QRect& room, const QString& text, QColor colour, int pixels, bool bold)
     {
         constexpr int smallest = 9;
@@ -88,8 +89,18 @@ private:
         const bool fits = width <= room.width();
         painter_.setFont(font(fits ? pixels : std::max(pixels * room.width() / width, smallest), bold));
         painter_.setPen(colour);
-        painter_.drawText(room, Qt::AlignCenter,
-                          fits ? text : painter_.fontMetrics().elidedText(text, Qt::ElideRight, room.width() + 2));
+        const int needed = painter_.fontMetrics().horizontalAdvance(text);
+        if (needed <= room.width() || needed * squeezed_width > room.width()) {
+            painter_.drawText(room, Qt::AlignCenter,
+                              painter_.fontMetrics().elidedText(text, Qt::ElideRight, room.width() + 2));
+            return;
+        }
+        const QTransform unmoved = painter_.transform();
+        painter_.translate(room.center().x() + 1, 0);
+        painter_.scale(squeezed_width, 1);
+        const int half = needed / 2 + 1;
+        painter_.drawText(QRect(-half, room.top(), 2 * half, room.height()), Qt::AlignCenter, text);
+        painter_.setTransform(unmoved);
     }
 
     void paint_column(const Lane& lane, const LaneLayout& place)
