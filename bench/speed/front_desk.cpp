@@ -133,11 +133,15 @@ void time_schedule(Session& session)
     session.time({u"Calendar: change of month"_s, 50}, press(calendar, "Spinner2", Qt::Key_Down), 9);
 
     const Period month = Period::month_of(session.ws().clock.today().addMonths(-1));
-    session.ws().navigator->open(nullptr, go::DayBoard{session.ws().clock.today().addMonths(-1)});
-    const Window board = session.driver.window("rob_rezerw");
+    std::vector<QDate> booked_days;
     for (QDate day = month.from; day <= month.to; day = day.addDays(1))
         if (session.ws().db.exists<Schedul>({"WHERE data = ?", day}))
-            session.time({u"Board: change of day"_s, frame_ms}, click(board, u"bt%1"_s.arg(day.day())));
+            booked_days.push_back(day);
+    // The board does not open on a day without stations, such as a Sunday.
+    session.ws().navigator->open(nullptr, go::DayBoard{booked_days.at(0)});
+    const Window board = session.driver.window("rob_rezerw");
+    for (const QDate day : booked_days)
+        session.time({u"Board: change of day"_s, frame_ms}, click(board, u"bt%1"_s.arg(day.day())));
     time_station_views(session, board);
     board.close();
 }

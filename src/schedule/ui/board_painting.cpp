@@ -50,6 +50,16 @@ BarLook look_of(const ShownBooking& booking, BoardView view)
     return look;
 }
 
+/// A tiled dot fills the half hours' lines many times quicker than a dotted pen draws them.
+QBrush dotted()
+{
+    QPixmap tile(3, 1);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.fillRect(0, 0, 1, 1, QColor(0, 0, 0, 38));
+    return {tile};
+}
+
 class BoardPainter {
 public:
     BoardPainter(QPainter& painter, const BoardScene& scene)
@@ -122,8 +132,7 @@ private:
                 painter_.fillRect(grid.left(), y - (landmark ? 1 : 0), grid.width(), landmark ? 2 : 1,
                                   QColor(0, 0, 0, landmark ? 60 : 32));
             } else {
-                painter_.setPen(QPen(QColor(0, 0, 0, 38), 1, Qt::DotLine));
-                painter_.drawLine(grid.left(), y, grid.right(), y);
+                painter_.fillRect(grid.left(), y, grid.width(), 1, dots_);
             }
             painter_.setFont(font(full ? 12 : 10, full));
             painter_.setPen(full ? colours::text : colours::muted);
@@ -205,6 +214,7 @@ private:
     const BoardLayout& layout_;
     const BoardView view_;
     const QFont font_;
+    const QBrush dots_ = dotted();
 };
 
 } // namespace
