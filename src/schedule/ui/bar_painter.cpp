@@ -32,23 +32,59 @@ QFont sized_font(QFont font, int pixels, bool bold)
     return font;
 }
 
+namespace {
+
+/// A box of twice the radius each way, whose quarters are the corners of any box of that look.
+QPixmap corners_of(const BoxLook& look, int radius, qreal pixel_ratio)
+{
+    QPixmap corners(QSize(2 * radius, 2 * radius) * pixel_ratio);
+    corners.setDevicePixelRatio(pixel_ratio);
+    corners.fill(Qt::transparent);
+    QPainter painter(&corners);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QRect whole(0, 0, 2 * radius, 2 * radius);
+    painter.setBrush(look.edge);
+    painter.drawRoundedRect(whole, radius, radius);
+    const int edge = look.edge_width;
+    painter.setBrush(look.fill);
+    painter.drawRoundedRect(whole.adjusted(edge, edge, -edge, -edge), radius - edge, radius - edge);
+    return corners;
+}
+
+} // namespace
+
 void paint_box(QPainter& painter, const QRect& rect, const BoxLook& look)
 {
     const int edge = look.edge_width;
-    const QRect inside = rect.adjusted(edge, edge, -edge, -edge);
-    if (look.radius == 0) {
+    const int radius = std::min({look.radius, rect.width() / 2, rect.height() / 2});
+    if (radius <= edge) {
         painter.fillRect(rect, look.edge);
-        if (inside.isValid())
+        if (const QRect inside = rect.adjusted(edge, edge, -edge, -edge); inside.isValid())
             painter.fillRect(inside, look.fill);
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(look.edge);
-    painter.drawRoundedRect(rect, look.radius, look.radius);
-    painter.setBrush(look.fill);
-    painter.drawRoundedRect(inside, look.radius - edge, look.radius - edge);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    // Smoothing the whole outline of a box costs many times more than smoothing its four corners, and a board shows
+    // hundreds of boxes: the straight parts are filled, and the corners are cut from a small smoothed box.
+    const QRect across = rect.adjusted(0, radius, 0, -radius);
+    const QRect down = rect.adjusted(radius, 0, -radius, 0);
+    painter.fillRect(across, look.fill);
+    painter.fillRect(down, look.fill);
+    painter.fillRect(across.left(), across.top(), edge, across.height(), look.edge);
+    painter.fillRect(across.right() + 1 - edge, across.top(), edge, across.height(), look.edge);
+    painter.fillRect(down.left(), down.top(), down.width(), edge, look.edge);
+    painter.fillRect(down.left(), down.bottom() + 1 - edge, down.width(), edge, look.edge);
+
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QPixmap corners = corners_of(look, radius, ratio);
+    const auto corner = [&](int x, int y, int column, int row) {
+        painter.drawPixmap(QRectF(x, y, radius, radius), corners,
+                           QRectF(column * radius * ratio, row * radius * ratio, radius * ratio, radius * ratio));
+    };
+    corner(rect.left(), rect.top(), 0, 0);
+    corner(rect.right() + 1 - radius, rect.top(), 1, 0);
+    corner(rect.left(), rect.bottom() + 1 - radius, 0, 1);
+    corner(rect.right() + 1 - radius, rect.bottom() + 1 - radius, 1, 1);
 }
 
 void paint_bar(QPainter& painter, const QRect& bar, BarLook look)
