@@ -3,6 +3,7 @@
 #include "widgets/colours.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace hrb {
 
@@ -34,10 +35,19 @@ QFont sized_font(QFont font, int pixels, bool bold)
 
 namespace {
 
-/// A box of twice the radius each way, whose quarters are the corners of any box of that look.
+/// A box of twice the radius each way, whose quarters are the corners of any box of that look. A board has few looks,
+/// so they are kept in Qt's cache of pixmaps.
 QPixmap corners_of(const BoxLook& look, int radius, qreal pixel_ratio)
 {
-    QPixmap corners(QSize(2 * radius, 2 * radius) * pixel_ratio);
+    const QString key = u"hrb-corners-%1-%2-%3-%4-%5"_s.arg(look.fill.rgba())
+                            .arg(look.edge.rgba())
+                            .arg(look.edge_width)
+                            .arg(radius)
+                            .arg(pixel_ratio);
+    QPixmap corners;
+    if (QPixmapCache::find(key, &corners))
+        return corners;
+    corners = QPixmap(QSize(2 * radius, 2 * radius) * pixel_ratio);
     corners.setDevicePixelRatio(pixel_ratio);
     corners.fill(Qt::transparent);
     QPainter painter(&corners);
@@ -49,6 +59,8 @@ QPixmap corners_of(const BoxLook& look, int radius, qreal pixel_ratio)
     const int edge = look.edge_width;
     painter.setBrush(look.fill);
     painter.drawRoundedRect(whole.adjusted(edge, edge, -edge, -edge), radius - edge, radius - edge);
+    painter.end();
+    QPixmapCache::insert(key, corners);
     return corners;
 }
 
