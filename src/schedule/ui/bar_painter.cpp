@@ -2,6 +2,7 @@
 
 #include "widgets/colours.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -120,8 +121,8 @@ void paint_bar(QPainter& painter, const QRect& bar, BarLook look)
 
 BarPainter::BarPainter(QPainter& painter, const QFont& font, int pixels, int line_height)
     : painter_(painter), plain_(sized_font(font, pixels, false)), bold_(sized_font(font, pixels, true)),
-      bold_metrics_(bold_), fitter_(plain_, bold_), line_height_(line_height), cap_height_(bold_metrics_.capHeight()),
-      descent_(pixels / 5)
+      plain_glyphs_(QRawFont::fromFont(plain_)), bold_glyphs_(QRawFont::fromFont(bold_)), bold_metrics_(bold_),
+      fitter_(plain_, bold_), line_height_(line_height), cap_height_(bold_metrics_.capHeight()), descent_(pixels / 5)
 {
 }
 
@@ -192,15 +193,36 @@ void BarPainter::write(QPoint baseline, const CaptionRow& row)
     painter_.translate(baseline);
     if (row.squeezed)
         painter_.scale(squeezed_width, 1);
-    if (!row.bold.isEmpty()) {
-        painter_.setFont(bold_);
-        painter_.drawText(0, 0, row.bold);
-    }
-    if (!row.plain.isEmpty()) {
-        painter_.setFont(plain_);
-        painter_.drawText(row.bold.isEmpty() ? 0 : bold_metrics_.horizontalAdvance(row.bold), 0, row.plain);
-    }
+    const qreal after_bold = draw(bold_, bold_glyphs_, 0, row.bold);
+    draw(plain_, plain_glyphs_, after_bold, row.plain);
     painter_.setTransform(unmoved);
+}
+
+qreal BarPainter::draw(const QFont& font, const QRawFont& glyphs, qreal left, const QString& text)
+{
+    if (text.isEmpty())
+        return left;
+    // Names and services need no shaping, and a busy day has hundreds of them: their letters are set side by side.
+    // A letter that the font lacks leaves it to the painter, which finds another font.
+    const QList<quint32> indexes = glyphs.glyphIndexesForString(text);
+    if (!glyphs.isValid() || indexes.contains(0)) {
+        painter_.setFont(font);
+        painter_.drawText(QPointF(left, 0), text);
+        return left + QFontMetricsF(font).horizontalAdvance(text);
+    }
+    QList<QPointF> positions;
+    positions.reserve(indexes.size());
+    QPointF pen(left, 0);
+    for (const QPointF& advance : glyphs.advancesForGlyphIndexes(indexes)) {
+        positions.push_back(pen);
+        pen += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(glyphs);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    painter_.drawGlyphRun({}, run);
+    return pen.x();
 }
 
 } // namespace hrb
