@@ -28,6 +28,13 @@ QString client_text(const ShownBooking& booking)
     return u"%1 %2  (%3) %4"_s.arg(booking.nazwisko, booking.imie, booking.row.kln_opis.trimmed(), phones_of(booking));
 }
 
+/// "(Nowak Ewa)" when the card names the client otherwise than the booking does; the phones are on the first line.
+QString card_name_if_other(const ShownBooking& booking)
+{
+    const QString card = join_filled({booking.nazwisko, booking.imie});
+    return card.isEmpty() || card == booking.row.kln_opis.trimmed() ? QString() : u'(' + card + u')';
+}
+
 QString plan_line(const Schedul& row)
 {
     return u"%1   %2   Planowany czas: %3 min"_s.arg(row.godzina, row.oznaczenie, QString::number(row.czas));
@@ -111,7 +118,8 @@ BarCaption station_day_caption(const ShownBooking& booking)
     return for_length(
         {.lead = join_filled({row.oznaczenie, hours_of(row)}),
          .first = phones.isEmpty() ? QString() : u" (%1)"_s.arg(phones),
-         .second = u"%1-%2  (%3)"_s.arg(QString::number(row.klient), row.kln_opis.trimmed(), client_text(booking)),
+         .second = join_filled(
+             {QString::number(row.klient) + u'-' + row.kln_opis.trimmed(), card_name_if_other(booking)}, u"  "),
          .third = row.opis},
         row.czas);
 }

@@ -45,14 +45,19 @@ MonthSheet read_month_sheet(Database& db, QDate any_day)
 
 QString visits_tip(Database& db, QDate day)
 {
-    QStringList lines;
+    QString tip;
     std::optional<std::pair<QString, Moment>> listed_last;
     for (const Schedul& booking : bookings_on(db, day)) {
         const std::pair visit(booking.godzina, booking.time_rej);
-        if (booking.time_sks.is_empty() && std::exchange(listed_last, visit) != visit)
-            lines << tip_line(booking);
+        if (!booking.time_sks.is_empty() || std::exchange(listed_last, visit) == visit)
+            continue;
+        // A busy day ends with its last whole line, not with half a client.
+        const QString line = (tip.isEmpty() ? QString() : u"\n"_s) + tip_line(booking);
+        if (tip.size() + line.size() > max_tip)
+            break;
+        tip += line;
     }
-    return lines.join(u'\n').left(max_tip);
+    return tip;
 }
 
 MonthLayout::MonthLayout(QDate first, QSize size) : first_(first), size_(size) {}

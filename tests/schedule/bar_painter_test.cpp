@@ -68,6 +68,40 @@ TEST_F(BarPainterTest, TheCaptionStaysClearOfTheEdgesAndOfTheConfirmation)
         }
 }
 
+TEST_F(BarPainterTest, ARoundedBoxIsTheSmoothedOutlineOfItsLook)
+{
+    const BoxLook look{Qt::yellow, Qt::darkGreen, 2, 6};
+    for (const QSize size : {QSize(40, 90), QSize(13, 13), QSize(90, 5)}) {
+        const auto on_paper = [&](const std::function<void(QPainter&, const QRect&)>& paint) {
+            QImage image(size + QSize(4, 4), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            paint(painter, {{2, 2}, size});
+            return image;
+        };
+        const QImage cut = on_paper([&](QPainter& painter, const QRect& box) { paint_box(painter, box, look); });
+        const QImage smoothed = on_paper([&](QPainter& painter, const QRect& box) {
+            const int radius = std::min({look.radius, box.width() / 2, box.height() / 2});
+            if (radius <= look.edge_width)
+                return paint_box(painter, box, {look.fill, look.edge, look.edge_width});
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(look.edge);
+            painter.drawRoundedRect(box, radius, radius);
+            painter.setBrush(look.fill);
+            painter.drawRoundedRect(box.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
+        });
+        int differing = 0;
+        for (int y = 0; y < cut.height(); ++y)
+            for (int x = 0; x < cut.width(); ++x)
+                differing += qGray(cut.pixel(x, y)) / 24 != qGray(smoothed.pixel(x, y)) / 24 ? 1 : 0;
+        EXPECT_LE(differing, 4) << size.width() << " x " << size.height();
+        const bool rounded = std::min(size.width(), size.height()) / 2 > look.edge_width;
+        EXPECT_EQ(cut.pixel(2, 2), rounded ? qRgb(255, 255, 255) : QColor(Qt::darkGreen).rgb());
+        EXPECT_EQ(cut.pixel(2 + size.width() / 2, 2 + size.height() / 2), QColor(Qt::yellow).rgb());
+    }
+}
+
 TEST_F(BarPainterTest, AQuarterOfAnHourStillShowsItsClient)
 {
     const BarLook look = BarLook::of(visit);

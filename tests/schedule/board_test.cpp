@@ -141,6 +141,12 @@ TEST_F(BoardTest, CaptionsAndTooltipsNameTheClientAndTheUsers)
               "Balejaż\n---\n\nPracownik: \n\nZarejestrowano: 2024.03.14 00:00:00  Ola Lis\n"
               "Korygowano: 2024.03.14 10:00:00"_s);
 
+    const BarCaption station_day = station_day_caption(booking);
+    EXPECT_EQ((QStringList{station_day.lead + station_day.first, station_day.second}),
+              (QStringList{u"10:00 - 11:30 (111; 222)"_s, u"17-Nowak E.  (Nowak Ewa)"_s}));
+    booking.row.kln_opis = u"Nowak Ewa"_s;
+    EXPECT_EQ(station_day_caption(booking).second, u"17-Nowak Ewa"_s);
+
     booking.row.czas = 45;
     const BarCaption brief = bar_caption(booking, BoardView::day);
     EXPECT_EQ(brief.second + brief.third + brief.marks, QString());

@@ -190,6 +190,15 @@ TEST_F(BookingRules, TheMonthCountsVisitsAndListsTheLiveOnes)
     EXPECT_EQ(std::tuple(sheet.days.back().date, sheet.days.back().visits, sheet.days.back().off),
               std::tuple(QDate(2024, 4, 6), 1, true));
     EXPECT_EQ(visits_tip(ws.db, today), u"-> 10:00 , czas: 45, [7] -  > \n-> 10:00 , czas: 45, [8] -  > "_s);
+
+    for (int i = 0; i < 40; ++i)
+        add(Schedul{.data = today,
+                    .godzina = u"15:00"_s,
+                    .kln_opis = QString(40, u'x'),
+                    .time_rej = Moment(today).plus_seconds(i)});
+    const QString busy = visits_tip(ws.db, today);
+    EXPECT_LE(busy.size(), max_tip);
+    EXPECT_TRUE(busy.endsWith(QString(40, u'x') + u" > "_s));
 }
 
 TEST(MonthLayoutTest, WeeksBeginOnSunday)

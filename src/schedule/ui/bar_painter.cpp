@@ -2,7 +2,9 @@
 
 #include "widgets/colours.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace hrb {
 
@@ -32,23 +34,70 @@ QFont sized_font(QFont font, int pixels, bool bold)
     return font;
 }
 
+namespace {
+
+/// A box of twice the radius each way, whose quarters are the corners of any box of that look. A board has few looks,
+/// so they are kept in Qt's cache of pixmaps.
+QPixmap corners_of(const BoxLook& look, int radius, qreal pixel_ratio)
+{
+    const QString key = u"hrb-corners-%1-%2-%3-%4-%5"_s.arg(look.fill.rgba())
+                            .arg(look.edge.rgba())
+                            .arg(look.edge_width)
+                            .arg(radius)
+                            .arg(pixel_ratio);
+    QPixmap corners;
+    if (QPixmapCache::find(key, &corners))
+        return corners;
+    corners = QPixmap(QSize(2 * radius, 2 * radius) * pixel_ratio);
+    corners.setDevicePixelRatio(pixel_ratio);
+    corners.fill(Qt::transparent);
+    QPainter painter(&corners);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QRect whole(0, 0, 2 * radius, 2 * radius);
+    painter.setBrush(look.edge);
+    painter.drawRoundedRect(whole, radius, radius);
+    const int edge = look.edge_width;
+    painter.setBrush(look.fill);
+    painter.drawRoundedRect(whole.adjusted(edge, edge, -edge, -edge), radius - edge, radius - edge);
+    painter.end();
+    QPixmapCache::insert(key, corners);
+    return corners;
+}
+
+} // namespace
+
 void paint_box(QPainter& painter, const QRect& rect, const BoxLook& look)
 {
     const int edge = look.edge_width;
-    const QRect inside = rect.adjusted(edge, edge, -edge, -edge);
-    if (look.radius == 0) {
+    const int radius = std::min({look.radius, rect.width() / 2, rect.height() / 2});
+    if (radius <= edge) {
         painter.fillRect(rect, look.edge);
-        if (inside.isValid())
+        if (const QRect inside = rect.adjusted(edge, edge, -edge, -edge); inside.isValid())
             painter.fillRect(inside, look.fill);
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(look.edge);
-    painter.drawRoundedRect(rect, look.radius, look.radius);
-    painter.setBrush(look.fill);
-    painter.drawRoundedRect(inside, look.radius - edge, look.radius - edge);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    // Smoothing the whole outline of a box costs many times more than smoothing its four corners, and a board shows
+    // hundreds of boxes: the straight parts are filled, and the corners are cut from a small smoothed box.
+    const QRect across = rect.adjusted(0, radius, 0, -radius);
+    const QRect down = rect.adjusted(radius, 0, -radius, 0);
+    painter.fillRect(across, look.fill);
+    painter.fillRect(down, look.fill);
+    painter.fillRect(across.left(), across.top(), edge, across.height(), look.edge);
+    painter.fillRect(across.right() + 1 - edge, across.top(), edge, across.height(), look.edge);
+    painter.fillRect(down.left(), down.top(), down.width(), edge, look.edge);
+    painter.fillRect(down.left(), down.bottom() + 1 - edge, down.width(), edge, look.edge);
+
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QPixmap corners = corners_of(look, radius, ratio);
+    const auto corner = [&](int x, int y, int column, int row) {
+        painter.drawPixmap(QRectF(x, y, radius, radius), corners,
+                           QRectF(column * radius * ratio, row * radius * ratio, radius * ratio, radius * ratio));
+    };
+    corner(rect.left(), rect.top(), 0, 0);
+    corner(rect.right() + 1 - radius, rect.top(), 1, 0);
+    corner(rect.left(), rect.bottom() + 1 - radius, 0, 1);
+    corner(rect.right() + 1 - radius, rect.bottom() + 1 - radius, 1, 1);
 }
 
 void paint_bar(QPainter& painter, const QRect& bar, BarLook look)
@@ -72,8 +121,8 @@ void paint_bar(QPainter& painter, const QRect& bar, BarLook look)
 
 BarPainter::BarPainter(QPainter& painter, const QFont& font, int pixels, int line_height)
     : painter_(painter), plain_(sized_font(font, pixels, false)), bold_(sized_font(font, pixels, true)),
-      bold_metrics_(bold_), fitter_(plain_, bold_), line_height_(line_height), cap_height_(bold_metrics_.capHeight()),
-      descent_(pixels / 5)
+      plain_glyphs_(QRawFont::fromFont(plain_)), bold_glyphs_(QRawFont::fromFont(bold_)), bold_metrics_(bold_),
+      fitter_(plain_, bold_), line_height_(line_height), cap_height_(bold_metrics_.capHeight()), descent_(pixels / 5)
 {
 }
 
@@ -144,15 +193,36 @@ void BarPainter::write(QPoint baseline, const CaptionRow& row)
     painter_.translate(baseline);
     if (row.squeezed)
         painter_.scale(squeezed_width, 1);
-    if (!row.bold.isEmpty()) {
-        painter_.setFont(bold_);
-        painter_.drawText(0, 0, row.bold);
-    }
-    if (!row.plain.isEmpty()) {
-        painter_.setFont(plain_);
-        painter_.drawText(row.bold.isEmpty() ? 0 : bold_metrics_.horizontalAdvance(row.bold), 0, row.plain);
-    }
+    const qreal after_bold = draw(bold_, bold_glyphs_, 0, row.bold);
+    draw(plain_, plain_glyphs_, after_bold, row.plain);
     painter_.setTransform(unmoved);
+}
+
+qreal BarPainter::draw(const QFont& font, const QRawFont& glyphs, qreal left, const QString& text)
+{
+    if (text.isEmpty())
+        return left;
+    // Names and services need no shaping, and a busy day has hundreds of them: their letters are set side by side.
+    // A letter that the font lacks leaves it to the painter, which finds another font.
+    const QList<quint32> indexes = glyphs.glyphIndexesForString(text);
+    if (!glyphs.isValid() || indexes.contains(0)) {
+        painter_.setFont(font);
+        painter_.drawText(QPointF(left, 0), text);
+        return left + QFontMetricsF(font).horizontalAdvance(text);
+    }
+    QList<QPointF> positions;
+    positions.reserve(indexes.size());
+    QPointF pen(left, 0);
+    for (const QPointF& advance : glyphs.advancesForGlyphIndexes(indexes)) {
+        positions.push_back(pen);
+        pen += advance;
+    }
+    QGlyphRun run;
+    run.setRawFont(glyphs);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    painter_.drawGlyphRun({}, run);
+    return pen.x();
 }
 
 } // namespace hrb

@@ -3,6 +3,7 @@
 #include "schedule/ui/caption_fitter.h"
 
 #include <QColor>
+#include <QRawFont>
 
 class QPainter;
 
@@ -54,10 +55,14 @@ private:
     [[nodiscard]] QSize tab_size(const QString& text) const;
     void paint_tab(QPoint bottom_left, const QString& text, QColor ink, QColor edge);
     void write(QPoint baseline, const CaptionRow& row);
+    /// Returns where the text ends.
+    qreal draw(const QFont& font, const QRawFont& glyphs, qreal left, const QString& text);
 
     QPainter& painter_;
     QFont plain_;
     QFont bold_;
+    QRawFont plain_glyphs_;
+    QRawFont bold_glyphs_;
     QFontMetrics bold_metrics_;
     CaptionFitter fitter_;
     int line_height_;

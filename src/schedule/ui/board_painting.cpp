@@ -50,6 +50,16 @@ BarLook look_of(const ShownBooking& booking, BoardView view)
     return look;
 }
 
+/// A tiled dot fills the half hours' lines many times quicker than a dotted pen draws them.
+QBrush dotted()
+{
+    QPixmap tile(3, 1);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.fillRect(0, 0, 1, 1, QColor(0, 0, 0, 38));
+    return {tile};
+}
+
 class BoardPainter {
 public:
     BoardPainter(QPainter& painter, const BoardScene& scene)
@@ -80,7 +90,8 @@ private:
 
     [[nodiscard]] QFont font(int pixels, bool bold) const { return sized_font(font_, pixels, bold); }
 
-    /// Centred, in the largest type up to `pixels` that fits.
+    /// Centred, in the largest type up to `pixels` that fits. A name that the smallest type cannot hold is written
+    /// narrower before it is cut, as a station is known by the whole of it.
     void write_fitted(const QRect& room, const QString& text, QColor colour, int pixels, bool bold)
     {
         constexpr int smallest = 9;
@@ -88,8 +99,18 @@ private:
         const bool fits = width <= room.width();
         painter_.setFont(font(fits ? pixels : std::max(pixels * room.width() / width, smallest), bold));
         painter_.setPen(colour);
-        painter_.drawText(room, Qt::AlignCenter,
-                          fits ? text : painter_.fontMetrics().elidedText(text, Qt::ElideRight, room.width() + 2));
+        const int needed = painter_.fontMetrics().horizontalAdvance(text);
+        if (needed <= room.width() || needed * squeezed_width > room.width()) {
+            painter_.drawText(room, Qt::AlignCenter,
+                              painter_.fontMetrics().elidedText(text, Qt::ElideRight, room.width() + 2));
+            return;
+        }
+        const QTransform unmoved = painter_.transform();
+        painter_.translate(room.center().x() + 1, 0);
+        painter_.scale(squeezed_width, 1);
+        const int half = needed / 2 + 1;
+        painter_.drawText(QRect(-half, room.top(), 2 * half, room.height()), Qt::AlignCenter, text);
+        painter_.setTransform(unmoved);
     }
 
     void paint_column(const Lane& lane, const LaneLayout& place)
@@ -111,8 +132,7 @@ private:
                 painter_.fillRect(grid.left(), y - (landmark ? 1 : 0), grid.width(), landmark ? 2 : 1,
                                   QColor(0, 0, 0, landmark ? 60 : 32));
             } else {
-                painter_.setPen(QPen(QColor(0, 0, 0, 38), 1, Qt::DotLine));
-                painter_.drawLine(grid.left(), y, grid.right(), y);
+                painter_.fillRect(grid.left(), y, grid.width(), 1, dots_);
             }
             painter_.setFont(font(full ? 12 : 10, full));
             painter_.setPen(full ? colours::text : colours::muted);
@@ -194,6 +214,7 @@ private:
     const BoardLayout& layout_;
     const BoardView view_;
     const QFont font_;
+    const QBrush dots_ = dotted();
 };
 
 } // namespace
