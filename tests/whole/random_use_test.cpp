@@ -30,13 +30,15 @@ namespace {
 
 using testing::IsEmpty;
 
-/// Buttons that would wipe the sample's past or end the program, after which nothing is left to try.
+/// Buttons that would wipe the sample's past or end the program, after which nothing is left to try, and the
+/// document counters, which a manager may set back knowing that numbers will then repeat.
 bool is_out_of_bounds(const QWidget* widget)
 {
     static const QStringList names{u"bt_cs"_s, u"bt_cgr"_s, u"bt_end_work"_s, u"bt_rest"_s};
     static const QStringList captions{u"KONIEC PRACY"_s, u"Oczyść system"_s, u"Oczyść grafik"_s};
     const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    return names.contains(widget->objectName()) || (button && captions.contains(button->text().remove(u'&')));
+    return names.contains(widget->objectName()) || widget->objectName().startsWith(u"num_") ||
+           (button && captions.contains(button->text().remove(u'&')));
 }
 
 /// Plays a person who presses whatever she sees.
