@@ -71,6 +71,7 @@ public:
 private:
     void say(const QString& lead, const QString& title, int seconds = 0) const;
     void wait_until_writable() const;
+    void wait_for_container() const;
     void napraw() const;
     [[nodiscard]] QString unsaved_remark() const;
     [[nodiscard]] QString details() const;
@@ -121,6 +122,8 @@ void ErrorReport::show() const
                        4);
         return say(u"Niestety nie udało się, spróbuj ponownie za kilka sekund..."_s, u"Przykro mi..."_s, 4);
     case Kind::missing:
+        if (of_container && ws_.db.is_open())
+            return wait_for_container();
         return say(u"Brak pliku: "_s + subject, u"Błąd wywołania..."_s);
     case Kind::denied:
         return say(of_container ? u"Nie mogę otworzyć tabeli: [%1]"_s.arg(subject) : QString(), trouble_title);
@@ -151,6 +154,20 @@ void ErrorReport::wait_until_writable() const
             reopen_dbc(ws_);
         return tell(parent_, u"Zapis jest już możliwy - powtórz przerwaną operację."_s, u"Gotowe..."_s);
     }
+}
+
+void ErrorReport::wait_for_container() const
+{
+    const QString text = paragraphs({u"Brak pliku: "_s + failure_.subject, failure_.detail(), unsaved_remark(),
+                                     u"Sprawdź połączenie z folderem danych i spróbuj ponownie."_s});
+    while (!QFileInfo::exists(failure_.subject)) {
+        if (!ask_retry(parent_, text, u"Błąd wywołania..."_s))
+            return;
+    }
+    // A share that comes back, or a folder put back from a copy, holds another file than the one that was opened,
+    // and the connection would go on refusing to write to it.
+    reopen_dbc(ws_);
+    tell(parent_, u"Baza danych jest znów dostępna - powtórz przerwaną operację."_s, u"Gotowe..."_s);
 }
 
 void ErrorReport::offer_repair() const
