@@ -177,8 +177,10 @@ protected:
 
     void make_writable()
     {
-        if (geteuid() == 0)
-            return db().execute(Sql::trusted("PRAGMA query_only = 0")), void();
+        if (geteuid() == 0) {
+            db().execute(Sql::trusted("PRAGMA query_only = 0"));
+            return;
+        }
         const auto writable = QFile::ReadOwner | QFile::WriteOwner;
         QFile::setPermissions(data_folder, writable | QFile::ExeOwner);
         QFile::setPermissions(container_file(data_folder), writable);
@@ -189,7 +191,7 @@ protected:
     const QString data_folder = home.filePath(u"dane"_s);
     Driver driver;
     bool has_quit = false;
-    std::unique_ptr<PrintSpy> printed;
+    std::unique_ptr<PrintSpy> printed; // so that the receipts print nowhere
     // As in the program, the end also ends the waits of open dialogs.
     Program program{home.path() + u'/', [this] {
                         has_quit = true;
