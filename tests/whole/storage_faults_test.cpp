@@ -14,6 +14,7 @@
 #include "support/print_spy.h"
 #include "support/salon.h"
 
+#include <QClipboard>
 #include <QMessageBox>
 #include <QTest>
 
@@ -126,6 +127,21 @@ protected:
         return payments;
     }
 
+    /// The closing form of the order that is still open, from the salon's order desk.
+    void close_the_open_order()
+    {
+        sign_in();
+        choose(u"1 - START - SALON"_s);
+        const Window salon = driver.window("salon");
+        salon.select_tab(u"Obsługa zleceń");
+        salon.fire_timers(1s);
+        auto* list = salon.find<OrderList>("Grid1");
+        const QList<QTreeWidgetItem*> found = list->findItems(client_name, Qt::MatchStartsWith, 1);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+        salon.part("obsluga_zlecen").click("Zamknij");
+    }
+
     /// The first waiting order, 50 zł of it by card and the rest in cash.
     static void type_payment(const Window& payments)
     {
@@ -228,16 +244,6 @@ TEST_F(StorageFaults, EachWriteOfAPaymentAtTheCashDeskMayFailAndTheNextTrySuccee
 
 TEST_F(StorageFaults, EachWriteOfAClosingWithCashMayFailAndTheNextTrySucceeds)
 {
-    sign_in();
-    choose(u"1 - START - SALON"_s);
-    const Window salon = driver.window("salon");
-    salon.select_tab(u"Obsługa zleceń");
-    salon.fire_timers(1s);
-    auto* list = salon.find<OrderList>("Grid1");
-    const QList<QTreeWidgetItem*> found = list->findItems(client_name, Qt::MatchStartsWith, 1);
-    ASSERT_EQ(found.size(), 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
-
     const QString advice = u"Odżywka co tydzień"_s;
     driver.expect_dialog("kon_obsl", [&](Window form) {
         form.fill("pole_rabat", "10");
@@ -258,11 +264,38 @@ TEST_F(StorageFaults, EachWriteOfAClosingWithCashMayFailAndTheNextTrySucceeds)
         }
         EXPECT_FALSE(form.is_open());
     });
-    salon.part("obsluga_zlecen").click("Zamknij");
+    close_the_open_order();
 
     const Zlecenia order = db().find(&Zlecenia::zlecenie, static_cast<int>(waiting_prices.size()) + 1).value();
     EXPECT_EQ(std::tuple(order.status, order.wartosc, order.zalecenia), std::tuple(order_status::paid, 135_d, advice));
     EXPECT_EQ(receipts(), 1);
+    EXPECT_THAT(check_books(db()), IsEmpty());
+}
+
+// Here SQLite itself finds the disk full, in the middle of the transaction.
+TEST_F(StorageFaults, AClosingThatFillsTheDiskWritesNothingAndKeepsTheLongAdvice)
+{
+    const QString advice = u"Odżywka co tydzień, wcierka po każdym myciu. "_s.repeated(100).trimmed();
+    driver.expect_dialog("kon_obsl", [&](Window form) {
+        QApplication::clipboard()->setText(advice);
+        form.press("pole_zalecenia", Qt::ControlModifier | Qt::Key_V);
+        const QString before = dump_of(db());
+        const qint64 pages = db().number(Sql::trusted("PRAGMA page_count"));
+        db().execute(Sql::trusted("PRAGMA max_page_count = " + std::to_string(pages)));
+        driver.answer(Answer::yes);
+        form.click("bt_gotowka");
+        EXPECT_THAT(failure_message().toStdString(), HasSubstr("Brak miejsca na dysku z bazą danych"));
+        EXPECT_EQ(dump_of(db()), before);
+        ASSERT_TRUE(form.is_open());
+        EXPECT_EQ(form.text("pole_zalecenia"), advice);
+
+        db().execute(Sql::trusted("PRAGMA max_page_count = 1000000"));
+        driver.answer(Answer::yes);
+        form.click("bt_gotowka");
+        EXPECT_FALSE(form.is_open());
+    });
+    close_the_open_order();
+    EXPECT_EQ(db().find(&Zlecenia::zlecenie, static_cast<int>(waiting_prices.size()) + 1).value().zalecenia, advice);
     EXPECT_THAT(check_books(db()), IsEmpty());
 }
 
