@@ -326,6 +326,7 @@ TEST_F(StorageFaults, ADiskThatFailsOrAFolderOutOfReachLosesNothingAndTheDeskWor
         const Driver::Script mend_while_asked = [&](Window box) {
             QAbstractButton* retry = static_cast<QMessageBox*>(box.widget())->button(QMessageBox::Retry);
             ASSERT_TRUE(retry) << "no retry in: " << driver.last_message().toStdString();
+            box.screenshot(QString::fromUtf8(fault.name));
             fault.mend();
             retry->click();
         };

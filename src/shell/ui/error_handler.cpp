@@ -158,8 +158,9 @@ void ErrorReport::wait_until_writable() const
 
 void ErrorReport::wait_for_container() const
 {
-    const QString text = paragraphs({u"Brak pliku: "_s + failure_.subject, failure_.detail(), unsaved_remark(),
-                                     u"Sprawdź połączenie z folderem danych i spróbuj ponownie."_s});
+    // The detail names the file already.
+    const QString text = paragraphs(
+        {failure_.detail(), unsaved_remark(), u"Sprawdź połączenie z folderem danych i spróbuj ponownie."_s});
     while (!QFileInfo::exists(failure_.subject)) {
         if (!ask_retry(parent_, text, u"Błąd wywołania..."_s))
             return;
