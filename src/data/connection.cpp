@@ -66,6 +66,13 @@ bool is_recovery_race(const SQLite::Exception& error)
     return error.getExtendedErrorCode() == SQLITE_CANTOPEN || error.getExtendedErrorCode() == SQLITE_IOERR_DELETE_NOENT;
 }
 
+/// Otherwise the journal, which lies beside it, cannot have been deleted by another workstation.
+bool is_in_writable_folder(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.exists() && QFileInfo(info.path()).isWritable();
+}
+
 /// Puts "second." before the name of each table that salons share.
 std::string route_to_second(const std::string& sql)
 {
@@ -269,7 +276,7 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
             // Outside a transaction, a statement that writes nothing by itself and showed no row can simply run again.
             const bool changes_nothing = !writes(sql) || sql.text.starts_with("BEGIN");
             if (is_recovery_race(error) && changes_nothing && !was_in_transaction && !in_transaction() && !has_rows &&
-                QFileInfo::exists(file_) && !deadline.hasExpired()) {
+                is_in_writable_folder(file_) && !deadline.hasExpired()) {
                 wait_a_moment();
                 continue;
             }
