@@ -4,6 +4,7 @@
 
 #include "books.h"
 #include "data/container.h"
+#include "data/exclusive_use.h"
 #include "orders/closing.h"
 #include "orders/order.h"
 #include "shell/ui/order_list.h"
@@ -346,6 +347,8 @@ TEST_F(StorageFaults, ADiskThatFailsOrAFolderOutOfReachLosesNothingAndTheDeskWor
         pay(payments);
         EXPECT_EQ(driver.take_messages().size(), 1);
         EXPECT_EQ(receipts(), ++paid);
+        Workstation other(data_folder);
+        EXPECT_FALSE(ExclusiveUse(other)) << "the open cash desk no longer keeps others from exclusive use";
     }
     EXPECT_THAT(check_books(db()), IsEmpty());
 }

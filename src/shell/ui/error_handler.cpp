@@ -1,6 +1,7 @@
 #include "shell/ui/error_handler.h"
 
 #include "data/container.h"
+#include "data/exclusive_use.h"
 #include "data/maintenance.h"
 #include "data/repair.h"
 #include "data/workstation.h"
@@ -168,6 +169,7 @@ void ErrorReport::wait_for_container() const
     // A share that comes back, or a folder put back from a copy, holds another file than the one that was opened,
     // and the connection would go on refusing to write to it.
     reopen_dbc(ws_);
+    renew_presence(ws_);
     tell(parent_, u"Baza danych jest znów dostępna - powtórz przerwaną operację."_s, u"Gotowe..."_s);
 }
 
