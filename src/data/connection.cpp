@@ -52,6 +52,27 @@ Failure failure_of(const SQLite::Exception& error, const QString& file)
     }
 }
 
+/// Short, uneven pauses: SQLite's own ever longer ones let a busy workstation starve the others.
+void wait_a_moment()
+{
+    QThread::usleep(QRandomGenerator::global()->bounded(500U, 8000U));
+}
+
+/// A workstation that died while writing leaves a journal, which the first of the others to read rolls back. Another
+/// one that saw the journal a moment before may find it gone when it opens or deletes it, and fails for no lasting
+/// reason.
+bool is_recovery_race(const SQLite::Exception& error)
+{
+    return error.getExtendedErrorCode() == SQLITE_CANTOPEN || error.getExtendedErrorCode() == SQLITE_IOERR_DELETE_NOENT;
+}
+
+/// Otherwise the journal, which lies beside it, cannot have been deleted by another workstation.
+bool is_in_writable_folder(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.exists() && QFileInfo(info.path()).isWritable();
+}
+
 /// Puts "second." before the name of each table that salons share.
 std::string route_to_second(const std::string& sql)
 {
@@ -161,12 +182,11 @@ void Connection::open(const QString& file, Missing missing)
     }
     ++version_;
 
-    // Short, uneven pauses: SQLite's own ever longer ones let a busy workstation starve the others.
     const auto wait_for_turn = [](void* connection, int attempt) {
         auto& self = *static_cast<Connection*>(connection);
         if (attempt == 0)
             self.state_->busy_deadline.setRemainingTime(self.patience);
-        QThread::usleep(QRandomGenerator::global()->bounded(500U, 8000U));
+        wait_a_moment();
         return self.state_->busy_deadline.hasExpired() ? 0 : 1;
     };
     const auto count_commit = [](void* connection) {
@@ -234,22 +254,36 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
     if (on_statement)
         on_statement(sql);
 
-    try {
-        State::Prepared statement = state_->take(sql.text);
-        ++state_->running;
-        const auto finish = qScopeGuard([&] {
-            --state_->running;
-            state_->put_back(sql.text, std::move(statement));
-        });
-        bind(*statement, sql);
-        while (statement->executeStep())
-            if (each)
-                each(Record(*statement));
-        write_undone_ = false;
-    } catch (const SQLite::Exception& error) {
-        const bool second_refused = (error.getErrorCode() & 0xFF) == SQLITE_READONLY &&
-                                    sqlite3_db_readonly(state_->sqlite.getHandle(), "second") == 1;
-        throw failure_of(error, second_refused ? state_->second_file : file_);
+    const bool was_in_transaction = in_transaction();
+    const QDeadlineTimer deadline(patience);
+    for (bool has_rows = false;;) {
+        try {
+            State::Prepared statement = state_->take(sql.text);
+            ++state_->running;
+            const auto finish = qScopeGuard([&] {
+                --state_->running;
+                state_->put_back(sql.text, std::move(statement));
+            });
+            bind(*statement, sql);
+            while (statement->executeStep()) {
+                has_rows = true;
+                if (each)
+                    each(Record(*statement));
+            }
+            write_undone_ = false;
+            return;
+        } catch (const SQLite::Exception& error) {
+            // Outside a transaction, a statement that writes nothing by itself and showed no row can simply run again.
+            const bool changes_nothing = !writes(sql) || sql.text.starts_with("BEGIN");
+            if (is_recovery_race(error) && changes_nothing && !was_in_transaction && !in_transaction() && !has_rows &&
+                is_in_writable_folder(file_) && !deadline.hasExpired()) {
+                wait_a_moment();
+                continue;
+            }
+            const bool second_refused = (error.getErrorCode() & 0xFF) == SQLITE_READONLY &&
+                                        sqlite3_db_readonly(state_->sqlite.getHandle(), "second") == 1;
+            throw failure_of(error, second_refused ? state_->second_file : file_);
+        }
     }
 }
 

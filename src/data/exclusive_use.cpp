@@ -48,6 +48,18 @@ public:
             back_to_reading();
     }
 
+    /// Holds the same on the file that is at the path now: a folder that came back as a copy or under a new mount
+    /// holds another lock file, and the old hold keeps nobody out.
+    void renew()
+    {
+        FolderLock fresh(path_);
+        if (!fresh.try_enter() ||
+            (exclusive_uses_ > 0 && !(fresh.take(SQLITE_LOCK_RESERVED) && fresh.take(SQLITE_LOCK_EXCLUSIVE))))
+            throw Failure(Failure::Kind::busy, path_, u"Inne stanowisko porządkuje właśnie bazę danych."_s);
+        std::swap(connection_, fresh.connection_);
+        std::swap(file_, fresh.file_);
+    }
+
 private:
     bool take(int level)
     {
@@ -119,6 +131,13 @@ Presence::Presence(Workstation& ws)
         if (!locks_.back())
             throw Failure(Failure::Kind::busy, folder, u"Inne stanowisko porządkuje właśnie bazę danych."_s);
     }
+}
+
+void renew_presence(Workstation& ws)
+{
+    for (const auto& [folder, held] : ws.remembered<HeldLocks>().by_folder)
+        if (const auto lock = held.lock())
+            lock->renew();
 }
 
 ExclusiveUse::ExclusiveUse(Workstation& ws, Of folders)

@@ -21,6 +21,10 @@ private:
     std::vector<std::shared_ptr<FolderLock>> locks_;
 };
 
+/// Takes this workstation's holds afresh, after its folders came back from being out of reach. Throws a `busy` Failure
+/// when another workstation got exclusive use meanwhile.
+void renew_presence(Workstation& ws);
+
 /// An attempt to be the only workstation at work; this workstation's own modules do not stand in its way.
 /// While it is granted, no other workstation can open a module.
 ///

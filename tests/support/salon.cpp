@@ -50,6 +50,19 @@ QString dump_of(Database& db)
     return dump;
 }
 
+FailingWrite::FailingWrite(Database& db, int nth) : db_(db), nth_(nth)
+{
+    db.on_statement = [nth, writes = writes_](const Sql& sql) {
+        if (is_write(sql) && (++*writes == nth || nth == every))
+            fill_the_disk();
+    };
+}
+
+FailingWrite::~FailingWrite()
+{
+    db_.on_statement = nullptr;
+}
+
 SalonTest::SalonTest() : ws(home.filePath(u"dane"_s)), navigator_(std::make_shared<RecordingNavigator>())
 {
     make_data_folder(ws.sys_dir);
@@ -96,20 +109,15 @@ void SalonTest::fail_writes(bool failing)
 void SalonTest::expect_all_or_nothing(const std::function<void()>& action)
 {
     const QString before = dump_of(ws.db);
-    const auto mend_the_disk = qScopeGuard([&] { ws.db.on_statement = nullptr; });
     for (int failing = 1;; ++failing) {
-        int writes = 0;
-        ws.db.on_statement = [&](const Sql& sql) {
-            if (is_write(sql) && ++writes == failing)
-                fill_the_disk();
-        };
+        const FailingWrite disk(ws.db, failing);
         try {
             action();
-            EXPECT_LT(writes, failing) << "the failure of write " << failing << " was swallowed";
-            EXPECT_GT(writes, 0) << "the action wrote nothing";
+            EXPECT_TRUE(disk.was_let_through()) << "the failure of write " << failing << " was swallowed";
+            EXPECT_GT(disk.writes(), 0) << "the action wrote nothing";
             return;
         } catch (const Failure& failure) {
-            ASSERT_GE(writes, failing) << failure.what();
+            ASSERT_GE(disk.writes(), failing) << failure.what();
             ASSERT_EQ(dump_of(ws.db), before) << "after the failure of write " << failing;
         }
     }

@@ -15,6 +15,28 @@ void make_data_folder(const QString& folder);
 /// Every row of every table, as text: equal dumps mean that nothing was written.
 QString dump_of(Database& db);
 
+/// While it lives, the `nth` write of `db` from now on fails as on a full disk; the writes before it go through.
+class FailingWrite {
+public:
+    /// As `nth`: each write fails.
+    static constexpr int every = 0;
+
+    FailingWrite(Database& db, int nth);
+    ~FailingWrite();
+    FailingWrite(const FailingWrite&) = delete;
+    FailingWrite& operator=(const FailingWrite&) = delete;
+
+    /// So far, the failing one included.
+    [[nodiscard]] int writes() const { return *writes_; }
+    /// Whether the action wrote less than `nth` times, and so ran through.
+    [[nodiscard]] bool was_let_through() const { return *writes_ < nth_; }
+
+private:
+    Database& db_;
+    int nth_;
+    std::shared_ptr<int> writes_ = std::make_shared<int>();
+};
+
 /// A fresh data folder, and a workstation on it. Its clock stands at 10:00 on Thursday 2024.03.14, the
 /// administrator ANNA (employee 1, desk 1) is signed in, and its printer, desktop and navigator are fakes.
 class SalonTest : public testing::Test {

@@ -1,6 +1,7 @@
 #include "shell/ui/error_handler.h"
 
 #include "data/container.h"
+#include "data/exclusive_use.h"
 #include "data/maintenance.h"
 #include "data/repair.h"
 #include "data/workstation.h"
@@ -71,6 +72,7 @@ public:
 private:
     void say(const QString& lead, const QString& title, int seconds = 0) const;
     void wait_until_writable() const;
+    void wait_for_container() const;
     void napraw() const;
     [[nodiscard]] QString unsaved_remark() const;
     [[nodiscard]] QString details() const;
@@ -121,6 +123,8 @@ void ErrorReport::show() const
                        4);
         return say(u"Niestety nie udało się, spróbuj ponownie za kilka sekund..."_s, u"Przykro mi..."_s, 4);
     case Kind::missing:
+        if (of_container && ws_.db.is_open())
+            return wait_for_container();
         return say(u"Brak pliku: "_s + subject, u"Błąd wywołania..."_s);
     case Kind::denied:
         return say(of_container ? u"Nie mogę otworzyć tabeli: [%1]"_s.arg(subject) : QString(), trouble_title);
@@ -151,6 +155,22 @@ void ErrorReport::wait_until_writable() const
             reopen_dbc(ws_);
         return tell(parent_, u"Zapis jest już możliwy - powtórz przerwaną operację."_s, u"Gotowe..."_s);
     }
+}
+
+void ErrorReport::wait_for_container() const
+{
+    // The detail names the file already.
+    const QString text = paragraphs(
+        {failure_.detail(), unsaved_remark(), u"Sprawdź połączenie z folderem danych i spróbuj ponownie."_s});
+    while (!QFileInfo::exists(failure_.subject)) {
+        if (!ask_retry(parent_, text, u"Błąd wywołania..."_s))
+            return;
+    }
+    // A share that comes back, or a folder put back from a copy, holds another file than the one that was opened,
+    // and the connection would go on refusing to write to it.
+    reopen_dbc(ws_);
+    renew_presence(ws_);
+    tell(parent_, u"Baza danych jest znów dostępna - powtórz przerwaną operację."_s, u"Gotowe..."_s);
 }
 
 void ErrorReport::offer_repair() const

@@ -15,6 +15,7 @@
 #include "widgets/wait_notice.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace hrb {
 
@@ -99,6 +100,13 @@ void Modules::close_all()
 
 bool Modules::passes_version_gate(QWidget* parent)
 {
+    // Without its folder the version is unknown, not new: the share may only have dropped for a moment.
+    if (!QFileInfo(ws_.sys_dir).isDir()) {
+        warn(parent,
+             u"Folder danych jest niedostępny: %1\nSprawdź połączenie z nim i spróbuj ponownie."_s.arg(ws_.sys_dir),
+             u"Błąd wywołania..."_s);
+        return false;
+    }
     if (check_ver(ws_))
         return true;
 
