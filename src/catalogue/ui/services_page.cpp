@@ -56,7 +56,7 @@ void ServicesPage::set_up_list()
             return colours::grey;
         return is_zest(ws_.db, u.kod) ? colours::mixed(colours::yellow, colours::paper, 50) : QColor();
     });
-    grid->set_empty_text(u"Nie ma takich usług"_s);
+    grid->set_empty_text(u"Nie ma tu żadnych usług"_s);
 }
 
 Row ServicesPage::kind_buttons()
