@@ -85,6 +85,9 @@ TEST_F(OrderDeskTest, EntrySurvivesRefreshesAndBrowsingFollowsOtherWorkstations)
     ASSERT_EQ(delete_order(*other, order.zlecenie), OrderDeletion::deleted);
     desk.fire_timers();
     EXPECT_EQ(desk.text("lab_zlec"), u"0"_s);
+    desk.select_tab(u"Towary i materiały - 0");
+    desk.click("Nowy materiał");
+    EXPECT_TRUE(driver.last_message().endsWith(u"Najpierw zapisz zlecenie."_s));
 }
 
 TEST_F(OrderDeskTest, CorrectionFollowsTheUserAndLeavesNoPrepaidLineWithoutASeries)

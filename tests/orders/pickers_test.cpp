@@ -182,6 +182,22 @@ TEST_F(PickersTest, QuantityFollowsTheItemAndAPriceTypedOverNothingIsTaken)
     EXPECT_EQ(reread(shampoo).cenab, 50);
 }
 
+TEST_F(PickersTest, AReceptionistWithoutAnEmployeeCardIsOfferedTheOrdersPerformer)
+{
+    User receptionist = *ws.user;
+    receptionist.has_user = u"OLA"_s;
+    receptionist.has_prac = 0;
+    ws.user.set(receptionist);
+    ws.glob_dysp = 2;
+    add_item([&](Window picker) {
+        EXPECT_EQ(picker.text("pole_kto"), u"2  BEATA Ł."_s);
+        picker.type("pole_seek", "sza");
+        picker.fill("pole_ilosc1", "1");
+        picker.click("Dopisz");
+    });
+    EXPECT_EQ(only<ZlcPart>().pracownik, 2);
+}
+
 TEST_F(PickersTest, BothDialogsSayWhenTheOrderIsClosedMeanwhile)
 {
     change(order, &Zlecenia::status, order_status::paid);

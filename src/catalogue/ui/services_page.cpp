@@ -46,7 +46,7 @@ void ServicesPage::set_up_list()
     const auto kit_mark = [this](const Uslugi& u) { return is_zest(ws_.db, u.kod) ? u"Z"_s : QString(); };
     const auto producer = [](const Uslugi& u) { return u.producent.left(4); };
     grid->column(u"Kod"_s, &Uslugi::kod, 8).order(tags::uslugi1);
-    grid->column(u"Oznaczenie"_s, &Uslugi::oznaczenie, 11).stretch().order(tags::uslugi2);
+    grid->column(u"Oznaczenie"_s, &Uslugi::oznaczenie, 14).stretch().order(tags::uslugi2);
     grid->column(u"Nazwa"_s, &Uslugi::nazwa, 22).stretch(3).order(tags::uslugi3);
     grid->column(u"Cena det."_s, &Uslugi::cenab, 7).order(tags::uslugi4);
     grid->column(u"Zest."_s, kit_mark, 2).centred();
@@ -56,7 +56,7 @@ void ServicesPage::set_up_list()
             return colours::grey;
         return is_zest(ws_.db, u.kod) ? colours::mixed(colours::yellow, colours::paper, 50) : QColor();
     });
-    grid->set_empty_text(u"Nie ma takich usług"_s);
+    grid->set_empty_text(u"Nie ma tu żadnych usług"_s);
 }
 
 Row ServicesPage::kind_buttons()

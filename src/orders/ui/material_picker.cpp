@@ -78,7 +78,8 @@ GetMat::GetMat(QWidget* parent, Workstation& ws, int klient, int zlecenie)
     for (const Warehouse& warehouse : tb_mag(ws.warehouses))
         com_mag->addItem(warehouse.code + u"  "_s + warehouse.name, warehouse.code);
     com_mag->setCurrentIndex(-1);
-    pole_kto->show_employees(working_employees(ws.db), glob_prac(ws));
+    // A receptionist who is nobody's employee is offered the order's performer.
+    pole_kto->show_employees(working_employees(ws.db), glob_prac(ws) != 0 ? glob_prac(ws) : ws.glob_dysp);
     pole_ilosc1->set_value(0);
     lay_out();
     connect_controls();

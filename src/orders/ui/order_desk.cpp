@@ -117,7 +117,13 @@ void OrderDesk::connect_actions()
     on_right_click(bt_raport, u"raport na ekranie"_s, [this] { daily_report(true); });
 
     services->on_add = [this] { add_lines(get_usl); };
-    materials->on_add = [this] { add_lines(get_mat); };
+    materials->on_add = [this] {
+        // Unlike the service picker, the materials dialog has nothing to offer without an order: say so before the
+        // receptionist picks an item and types its quantity.
+        if (view_.is_empty())
+            return refuse_without_order(this, 0);
+        add_lines(get_mat);
+    };
     services->on_changed = materials->on_changed = [=, this] { mode_ == Mode::browsing ? refresh() : show_again(); };
 }
 

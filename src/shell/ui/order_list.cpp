@@ -68,6 +68,11 @@ OrderList::OrderList(QAnyStringView name, Kind kind)
     header()->setSectionsMovable(false);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setSectionResizeMode(client_column, QHeaderView::Stretch);
+    // Fitted to its contents, the column clipped the last letter of its caption.
+    const QFontMetrics metrics = header()->fontMetrics();
+    const int widest = std::max(metrics.horizontalAdvance(u"Wartość"_s), metrics.horizontalAdvance(u"99 999,99"_s));
+    header()->setSectionResizeMode(value_column, QHeaderView::Fixed);
+    header()->resizeSection(value_column, widest + 3 * metrics.averageCharWidth());
     if (kind == Kind::to_choose_from) {
         setItemDelegateForColumn(client_column, new ClientCell(this));
     } else {
