@@ -176,10 +176,13 @@ protected:
         ws.navigator = &router;
         ws.clock.set(Moment(QDate(2024, 3, 14), QTime(11, 0)));
         (void)ws.load_settings();
+        // Exports that she starts go to the current folder.
+        QDir::setCurrent(home.path());
     }
 
     ~RandomUse() override
     {
+        QDir::setCurrent(real_current_folder);
         modules.close_all();
         // Windows that were closed wait for the event loop to delete them, and their timers would tick on into the
         // next test, after this workstation has gone.
@@ -197,6 +200,7 @@ protected:
         });
     }
 
+    const QString real_current_folder = QDir::currentPath();
     TemporaryHome home;
     const QString folder = home.filePath(u"dane"_s);
     Workstation ws{folder};
