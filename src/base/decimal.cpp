@@ -1,5 +1,7 @@
 #include "base/decimal.h"
 
+#include <array>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -120,12 +122,24 @@ QString Decimal::to_string(int decimals) const
 {
     decimals = std::clamp(decimals, 0, places);
     const Units value = rounded_quotient(units_, power_of_ten(places - decimals));
-    QString text;
-    for (Units rest = magnitude(value); rest > 0 || text.size() <= decimals; rest /= 10)
-        text.prepend(QChar(u'0' + static_cast<int>(rest % 10)));
-    if (decimals > 0)
-        text.insert(text.size() - decimals, u'.');
-    return value < 0 ? u'-' + text : text;
+    // Written from the right: a sign, 39 digits and a point at most. Reports print a million numbers, so the digits
+    // of the amounts that fit 64 bits are taken by the quicker division.
+    std::array<char16_t, 48> buffer{};
+    auto* first = buffer.end();
+    int written = 0;
+    const auto put = [&](int digit) {
+        *--first = static_cast<char16_t>(u'0' + digit);
+        if (++written == decimals)
+            *--first = u'.';
+    };
+    Units rest = magnitude(value);
+    for (; rest > std::numeric_limits<quint64>::max(); rest /= 10)
+        put(static_cast<int>(rest % 10));
+    for (auto low = static_cast<quint64>(rest); low > 0 || written <= decimals; low /= 10)
+        put(static_cast<int>(low % 10));
+    if (value < 0)
+        *--first = u'-';
+    return QString(reinterpret_cast<const QChar*>(first), buffer.end() - first);
 }
 
 QString Decimal::to_string() const
