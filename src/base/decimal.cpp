@@ -44,6 +44,32 @@ Wide rounded_quotient(Wide dividend, Wide divisor)
     return dividend / divisor + (rest >= magnitude(divisor) - rest ? away : 0);
 }
 
+/// `value` read as a whole number of units of its last decimal. Reports print a million numbers, so the text is
+/// written from the right into one buffer, and the digits of the values that fit 64 bits come from the quicker
+/// division.
+QString digits_text(Wide value, int decimals, char16_t point, bool grouped)
+{
+    // A sign, 39 digits, 12 blanks between the thousands and a point at most.
+    std::array<char16_t, 56> buffer{};
+    auto* first = buffer.end();
+    int written = 0;
+    const auto put = [&](int digit) {
+        if (grouped && written > decimals && (written - decimals) % 3 == 0)
+            *--first = u' ';
+        *--first = static_cast<char16_t>(u'0' + digit);
+        if (++written == decimals)
+            *--first = point;
+    };
+    Wide rest = magnitude(value);
+    for (; rest > std::numeric_limits<quint64>::max(); rest /= 10)
+        put(static_cast<int>(rest % 10));
+    for (auto low = static_cast<quint64>(rest); low > 0 || written <= decimals; low /= 10)
+        put(static_cast<int>(low % 10));
+    if (value < 0)
+        *--first = u'-';
+    return QString(reinterpret_cast<const QChar*>(first), buffer.end() - first);
+}
+
 QString without_trailing_zeros(QString number, QChar separator)
 {
     if (!number.contains(separator))
@@ -121,25 +147,7 @@ double Decimal::to_double() const
 QString Decimal::to_string(int decimals) const
 {
     decimals = std::clamp(decimals, 0, places);
-    const Units value = rounded_quotient(units_, power_of_ten(places - decimals));
-    // Written from the right: a sign, 39 digits and a point at most. Reports print a million numbers, so the digits
-    // of the amounts that fit 64 bits are taken by the quicker division.
-    std::array<char16_t, 48> buffer{};
-    auto* first = buffer.end();
-    int written = 0;
-    const auto put = [&](int digit) {
-        *--first = static_cast<char16_t>(u'0' + digit);
-        if (++written == decimals)
-            *--first = u'.';
-    };
-    Units rest = magnitude(value);
-    for (; rest > std::numeric_limits<quint64>::max(); rest /= 10)
-        put(static_cast<int>(rest % 10));
-    for (auto low = static_cast<quint64>(rest); low > 0 || written <= decimals; low /= 10)
-        put(static_cast<int>(low % 10));
-    if (value < 0)
-        *--first = u'-';
-    return QString(reinterpret_cast<const QChar*>(first), buffer.end() - first);
+    return digits_text(rounded_quotient(units_, power_of_ten(places - decimals)), decimals, u'.', false);
 }
 
 QString Decimal::to_string() const
@@ -185,12 +193,9 @@ Decimal share_percent(Decimal part, Decimal whole)
 
 QString amount_text(Decimal value, int decimals)
 {
-    QString text = value.to_string(decimals).replace(u'.', u',');
-    const qsizetype first_digit = text.startsWith(u'-') ? 1 : 0;
-    const qsizetype whole_end = decimals > 0 ? text.indexOf(u',') : text.size();
-    for (qsizetype at = whole_end - 3; at > first_digit; at -= 3)
-        text.insert(at, u' ');
-    return text;
+    decimals = std::clamp(decimals, 0, Decimal::places);
+    const Wide rounded = rounded_quotient(value.units_, Decimal::power_of_ten(Decimal::places - decimals));
+    return digits_text(rounded, decimals, u',', true);
 }
 
 QString quantity_text(Decimal value, int most_decimals)

@@ -45,6 +45,7 @@ public:
     [[nodiscard]] QString to_string(int decimals) const;
     /// With as many decimals as the value needs.
     [[nodiscard]] QString to_string() const;
+    friend QString amount_text(Decimal value, int decimals);
 
     constexpr Decimal operator-() const { return from_units(-units_); }
     Decimal& operator+=(Decimal other);
