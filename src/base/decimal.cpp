@@ -1,5 +1,7 @@
 #include "base/decimal.h"
 
+#include <array>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -40,6 +42,32 @@ Wide rounded_quotient(Wide dividend, Wide divisor)
     const Wide rest = magnitude(dividend % divisor);
     const Wide away = (dividend < 0) == (divisor < 0) ? 1 : -1;
     return dividend / divisor + (rest >= magnitude(divisor) - rest ? away : 0);
+}
+
+/// `value` read as a whole number of units of its last decimal. Reports print a million numbers, so the text is
+/// written from the right into one buffer, and the digits of the values that fit 64 bits come from the quicker
+/// division.
+QString digits_text(Wide value, int decimals, char16_t point, bool grouped)
+{
+    // A sign, 39 digits, 12 blanks between the thousands and a point at most.
+    std::array<char16_t, 56> buffer{};
+    auto* first = buffer.end();
+    int written = 0;
+    const auto put = [&](int digit) {
+        if (grouped && written > decimals && (written - decimals) % 3 == 0)
+            *--first = u' ';
+        *--first = static_cast<char16_t>(u'0' + digit);
+        if (++written == decimals)
+            *--first = point;
+    };
+    Wide rest = magnitude(value);
+    for (; rest > std::numeric_limits<quint64>::max(); rest /= 10)
+        put(static_cast<int>(rest % 10));
+    for (auto low = static_cast<quint64>(rest); low > 0 || written <= decimals; low /= 10)
+        put(static_cast<int>(low % 10));
+    if (value < 0)
+        *--first = u'-';
+    return QString(reinterpret_cast<const QChar*>(first), buffer.end() - first);
 }
 
 QString without_trailing_zeros(QString number, QChar separator)
@@ -119,13 +147,7 @@ double Decimal::to_double() const
 QString Decimal::to_string(int decimals) const
 {
     decimals = std::clamp(decimals, 0, places);
-    const Units value = rounded_quotient(units_, power_of_ten(places - decimals));
-    QString text;
-    for (Units rest = magnitude(value); rest > 0 || text.size() <= decimals; rest /= 10)
-        text.prepend(QChar(u'0' + static_cast<int>(rest % 10)));
-    if (decimals > 0)
-        text.insert(text.size() - decimals, u'.');
-    return value < 0 ? u'-' + text : text;
+    return digits_text(rounded_quotient(units_, power_of_ten(places - decimals)), decimals, u'.', false);
 }
 
 QString Decimal::to_string() const
@@ -171,12 +193,9 @@ Decimal share_percent(Decimal part, Decimal whole)
 
 QString amount_text(Decimal value, int decimals)
 {
-    QString text = value.to_string(decimals).replace(u'.', u',');
-    const qsizetype first_digit = text.startsWith(u'-') ? 1 : 0;
-    const qsizetype whole_end = decimals > 0 ? text.indexOf(u',') : text.size();
-    for (qsizetype at = whole_end - 3; at > first_digit; at -= 3)
-        text.insert(at, u' ');
-    return text;
+    decimals = std::clamp(decimals, 0, Decimal::places);
+    const Wide rounded = rounded_quotient(value.units_, Decimal::power_of_ten(Decimal::places - decimals));
+    return digits_text(rounded, decimals, u',', true);
 }
 
 QString quantity_text(Decimal value, int most_decimals)

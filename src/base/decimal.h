@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <compare>
 #include <concepts>
 #include <optional>
@@ -44,6 +45,7 @@ public:
     [[nodiscard]] QString to_string(int decimals) const;
     /// With as many decimals as the value needs.
     [[nodiscard]] QString to_string() const;
+    friend QString amount_text(Decimal value, int decimals);
 
     constexpr Decimal operator-() const { return from_units(-units_); }
     Decimal& operator+=(Decimal other);
@@ -61,7 +63,17 @@ private:
     __extension__ using Units = __int128;
     static constexpr Units one = 1'000'000'000'000;
 
-    static constexpr Units power_of_ten(int exponent) { return exponent > 0 ? 10 * power_of_ten(exponent - 1) : 1; }
+    static constexpr Units power_of_ten(int exponent)
+    {
+        // A table, since the exponent is seldom known when compiling and every rounding needs one.
+        constexpr auto powers = [] {
+            std::array<Units, 39> table{1};
+            for (size_t i = 1; i < table.size(); ++i)
+                table[i] = 10 * table[i - 1];
+            return table;
+        }();
+        return exponent > 0 ? powers.at(exponent) : 1;
+    }
     static constexpr Decimal from_units(Units units)
     {
         Decimal result;

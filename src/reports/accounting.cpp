@@ -20,7 +20,7 @@ std::vector<Row> in_key_order(std::map<Key, Row> rows)
     return list;
 }
 
-void add_order(RapW& row, const std::vector<SoldLine>& services, const std::vector<SoldLine>& items, int rate)
+void add_order(RapW& row, std::span<const SoldLine> services, std::span<const SoldLine> items, int rate)
 {
     Decimal services_gross;
     for (const SoldLine& line : services)

@@ -47,12 +47,28 @@ SoldLines::SoldLines(Database& db, const Sql& heads, Kind kind, const Sql& condi
         (services ? Sql{"l.kod, l.ilosc, l.rabat_2"} : Sql{"l.indeks, l.stat_tm, l.ilosc1, l.ilosc2, l.cenaz"});
     // The tag yields an order's lines by position, which spares sorting a year of them.
     const Sql lines = services ? Sql{"ZLC_OPER l INDEXED BY zlc_op1"} : Sql{"ZLC_PART l INDEXED BY zlc_pr1"};
+    std::vector<Recno> heads_of_lines;
     db.query(Sql{"SELECT"} + columns + Sql{"FROM (SELECT recno, time_rej, zlecenie FROM"} + heads +
                  Sql{") h CROSS JOIN"} + lines + Sql{"USING (time_rej, zlecenie)"} + where(condition),
              [&](const Record& record) {
-                 lines_[record.number(0)].push_back(services ? service_line(record) : item_line(record));
-                 ++count_;
+                 heads_of_lines.push_back(record.number(0));
+                 lines_.push_back(services ? service_line(record) : item_line(record));
              });
+    index_runs(heads_of_lines);
+}
+
+void SoldLines::index_runs(const std::vector<Recno>& heads)
+{
+    // The left side of a cross join is the outer loop, so each head's lines come together.
+    Run* run = nullptr;
+    for (std::size_t place = 0; place < heads.size(); ++place) {
+        if (place == 0 || heads[place] != heads[place - 1]) {
+            const auto [found, fresh] = runs_.try_emplace(heads[place], Run{place, 0});
+            Q_ASSERT(fresh);
+            run = &found->second;
+        }
+        ++run->count;
+    }
 }
 
 SoldLines SoldLines::services(Database& db, const Sql& heads)
@@ -70,11 +86,12 @@ SoldLines SoldLines::goods(Database& db, const Sql& heads)
     return {db, heads, Kind::items, {"l.stat_tm = ?", item_kind::goods}};
 }
 
-const std::vector<SoldLine>& SoldLines::of(Recno head) const
+std::span<const SoldLine> SoldLines::of(Recno head) const
 {
-    static const std::vector<SoldLine> none;
-    const auto found = lines_.find(head);
-    return found == lines_.end() ? none : found->second;
+    const auto found = runs_.find(head);
+    if (found == runs_.end())
+        return {};
+    return std::span(lines_).subspan(found->second.first, found->second.count);
 }
 
 Sql orders_closed_in(Period period)

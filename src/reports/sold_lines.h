@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 
+#include <span>
 #include <unordered_map>
 
 namespace hrb {
@@ -45,16 +46,24 @@ public:
     static SoldLines goods(Database& db, const Sql& heads);
 
     /// The lines of that row of `heads`, in position order.
-    [[nodiscard]] const std::vector<SoldLine>& of(Recno head) const;
-    [[nodiscard]] std::size_t count() const { return count_; }
+    [[nodiscard]] std::span<const SoldLine> of(Recno head) const;
+    [[nodiscard]] std::size_t count() const { return lines_.size(); }
 
 private:
     enum class Kind { services, items };
 
-    SoldLines(Database& db, const Sql& heads, Kind kind, const Sql& condition = {});
+    /// Where the lines of one head lie in `lines_`.
+    struct Run {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
 
-    std::unordered_map<Recno, std::vector<SoldLine>> lines_;
-    std::size_t count_ = 0;
+    SoldLines(Database& db, const Sql& heads, Kind kind, const Sql& condition = {});
+    void index_runs(const std::vector<Recno>& heads);
+
+    // A year holds over a hundred thousand lines, and one array spares an allocation for each order.
+    std::vector<SoldLine> lines_;
+    std::unordered_map<Recno, Run> runs_;
 };
 
 /// The heads of the orders that were closed in a period, whatever became of them afterwards.

@@ -36,8 +36,13 @@ TEST(Decimal, ReadsWhatPeopleTypeAndShowsItBack)
     for (const auto* bad : {u"", u"-", u"1,2,3", u"12zł", u"999999999999999999999999999999"})
         EXPECT_EQ(Decimal::parse(bad), std::nullopt);
 
+    EXPECT_EQ((Decimal(1'000'000'000'000'000) * -123'456).to_string(2), u"-123456000000000000000.00"_s);
+    EXPECT_EQ((0.000000000001_d).to_string(), u"0.000000000001"_s);
     EXPECT_EQ(amount_text(-123456.785_d), u"-123 456,79"_s);
     EXPECT_EQ(amount_text(-0.001_d), u"0,00"_s);
+    EXPECT_EQ(amount_text(999.999_d), u"1 000,00"_s);
+    EXPECT_EQ(amount_text(-1234567, 0), u"-1 234 567"_s);
+    EXPECT_EQ(amount_text(123456, 0), u"123 456"_s);
     EXPECT_EQ(quantity_text(1200), u"1 200"_s);
     EXPECT_EQ(quantity_text(1.50_d), u"1,5"_s);
 }

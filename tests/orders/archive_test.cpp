@@ -148,7 +148,7 @@ TEST_F(ArchiveTest, PhotosBelongToTheOrderShown)
 
 TEST_F(ArchiveTest, TheRepairGivesLinesOnlyToOrdersThatHaveNone)
 {
-    const auto move = [&](const QString& rodzaj, int zlecenie, int indeks, Decimal ilosc) {
+    const auto move = [&](const QString& rodzaj, int zlecenie, int indeks, Decimal ilosc, int vat = 23) {
         add(Obroty{.magazyn = u"01"_s,
                    .indeks = indeks,
                    .ilosc = ilosc,
@@ -156,11 +156,11 @@ TEST_F(ArchiveTest, TheRepairGivesLinesOnlyToOrdersThatHaveNone)
                    .cenas = 10,
                    .rodzaj = rodzaj,
                    .zlecenie = zlecenie,
-                   .vat = 23});
+                   .vat = vat});
     };
     move(u"SP"_s, 1, 5, 1);
     move(u"SP"_s, 2, 5, 2);
-    move(u"SP"_s, 2, 6, -1);
+    move(u"SP"_s, 2, 6, -1, vat_exempt);
     move(u"RW"_s, 2, 5, 1);
     move(u"SP"_s, 99, 5, 1);
 
@@ -178,7 +178,7 @@ TEST_F(ArchiveTest, TheRepairGivesLinesOnlyToOrdersThatHaveNone)
     for (const ZlcPart& line : ws.db.find_all(&ZlcPart::zlecenie, 2))
         lines << join_filled(
             {line.nazwa, line.stat_tm, line.cenab.to_string(), line.ilosc2.to_string(), ttoc_key(line.time_rej)});
-    EXPECT_THAT(lines, ElementsAre(u"Farba M 12.3 120 20240314100000"_s, u"12.3 -60 20240314100000"_s));
+    EXPECT_THAT(lines, ElementsAre(u"Farba M 12.3 120 20240314100000"_s, u"10 -60 20240314100000"_s));
     EXPECT_EQ(reread(open).opis_1, u"Usługa"_s);
 }
 

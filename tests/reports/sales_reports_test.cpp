@@ -216,10 +216,10 @@ TEST_F(SalesReports, TheMarginCountsOnlyGoodsThatStayedSold)
         window.screenshot("wyr_efekt");
         EXPECT_FALSE(window.is_enabled("Usługi"));
         window.click("Drukuj");
-        expect_lines(printed(), {"00000005 | Lakier | 2 | 20,00 | 20,00 | 0,00 | 0,00",
-                                 "00000010 | Szampon | 3 | 45,00 | 30,00 | 15,00 | 33,33",
+        expect_lines(printed(), {"0000-0005 | Lakier | 2 | 20,00 | 20,00 | 0,00 | 0,00",
+                                 "0000-0010 | Szampon | 3 | 45,00 | 30,00 | 15,00 | 33,33",
                                  "Razem | 5 | 65,00 | 50,00 | 15,00 | 23,08"});
-        EXPECT_THAT(printer.text().toStdString(), Not(HasSubstr("00000006")));
+        EXPECT_THAT(printer.text().toStdString(), Not(HasSubstr("0000-0006")));
 
         window.press("p_pro", Qt::Key_Home);
         window.type("kol");

@@ -78,7 +78,8 @@ TEST_F(StaffReport, TheTicksChooseThePrintAndWhatItHolds)
             window.check(tick);
         window.click("Drukuj");
         expect_lines(printed(),
-                     {"2024.03.12 | 1 | Łącka Ewa | materiał: Farba | 0,25", "Ogółem | 356,50 | 47,11 | 41,70",
+                     {"Wydruk z listą materiałów i z podsumowaniem kosztów",
+                      "2024.03.12 | 1 | Łącka Ewa | materiał: Farba | 0,25", "Ogółem | 356,50 | 47,11 | 41,70",
                       "1 Ola Sęk | 186,61 | 18,00 | 10,00 | 21,30 | 137,31",
                       "Ogółem | 403,61 | 20,00 | 10,00 | 41,70 | 331,91"});
 

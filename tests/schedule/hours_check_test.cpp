@@ -21,7 +21,12 @@ TEST_F(HoursCheckTest, HoursAreForcedIntoTheWorkingDay)
         add(Schedul{.godzina = QString::fromLatin1(start.stored), .czas = start.czas});
         add(Grafik{.godzina = QString::fromLatin1(start.stored), .czas = start.czas});
     }
-    add(FreeDay{.od_01 = u"05:30"_s, .do_01 = u"22:30"_s, .od_31 = u"08:00"_s, .do_31 = u"16:0"_s});
+    add(FreeDay{.od_01 = u"05:30"_s,
+                .do_01 = u"22:30"_s,
+                .od_03 = u"9:30"_s,
+                .do_03 = u"1730"_s,
+                .od_31 = u"08:00"_s,
+                .do_31 = u"16:0"_s});
 
     expect_all_or_nothing([&] { mend_hours(ws.db); });
 
@@ -31,8 +36,9 @@ TEST_F(HoursCheckTest, HoursAreForcedIntoTheWorkingDay)
         EXPECT_EQ(text(ws.db.at<Grafik>(recno)), start.mended) << start.stored;
     }
     const FreeDay month = only<FreeDay>();
-    EXPECT_EQ(QStringList({month.od_01, month.do_01, month.od_02, month.od_31, month.do_31}).join(u'|'),
-              u"07:00|21:00||08:00|21:00"_s);
+    EXPECT_EQ(QStringList({month.od_01, month.do_01, month.od_02, month.od_03, month.do_03, month.od_31, month.do_31})
+                  .join(u'|'),
+              u"07:00|21:00||09:30|17:30|08:00|21:00"_s);
 }
 
 } // namespace

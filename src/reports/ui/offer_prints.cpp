@@ -1,5 +1,6 @@
 #include "reports/ui/offer_prints.h"
 
+#include "catalogue/items.h"
 #include "common/warehouses.h"
 
 namespace hrb {
@@ -19,6 +20,12 @@ QString masks_text(const OfferMasks& masks, Offered kind)
     return texts.join(u", "_s);
 }
 
+/// An item's index as the catalogue shows it.
+QString code_text(const QString& kod, Offered kind)
+{
+    return kind == Offered::goods ? index_text(kod.toInt()) : kod;
+}
+
 } // namespace
 
 QString maker_caption(Offered kind)
@@ -29,14 +36,21 @@ QString maker_caption(Offered kind)
 Report best_sellers_report(const BestSellers& best, const BestSellersRequest& request)
 {
     const bool by_value = request.measure == Measure::value;
-    ReportTable table({Column::code(u"Lp."_s, ReportAlign::right), Column::code(u"Kod"_s), Column::text(u"Nazwa"_s),
-                       Column::quantity(u"Ilość"_s).summed(), Column::amount(u"Wartość brutto"_s).summed(),
-                       Column::amount(u"Udział %"_s, 3).summed(),
-                       by_value ? Column::amount(u"Wartość narastająco"_s) : Column::quantity(u"Ilość narastająco"_s),
-                       Column::amount(u"Udział % narastająco"_s)});
+    // Quantities are summed as they were sold, halves too, and rounded only here.
+    ReportTable table(
+        {Column::code(u"Lp."_s, ReportAlign::right), Column::code(u"Kod"_s), Column::text(u"Nazwa"_s),
+         Column::quantity(u"Ilość"_s, 0), Column::amount(u"Wartość brutto"_s), Column::amount(u"Udział %"_s, 3),
+         by_value ? Column::amount(u"Wartość narastająco"_s) : Column::quantity(u"Ilość narastająco"_s, 0),
+         Column::amount(u"Udział % narastająco"_s)});
     int place = 0;
-    for (const OfferRow& row : best.rows)
-        table.row({++place, row.kod, row.nazwa, row.ilosc, row.wartosc, row.udzial, row.suma, row.sumap});
+    Decimal shares;
+    for (const OfferRow& row : best.rows) {
+        table.row({++place, code_text(row.kod, request.kind), row.nazwa, row.ilosc, row.wartosc, row.udzial, row.suma,
+                   row.sumap});
+        shares += row.udzial;
+    }
+    const OfferRow listed = sum_of(best.rows);
+    table.total({u"Razem"_s, {}, {}, listed.ilosc, listed.wartosc, shares});
 
     const QString glob_string = u"Kryterium: %1,  %2,  realizujące: %3 % obrotu"_s.arg(
         request.kind == Offered::services ? u"usługi"_s : u"towary"_s, by_value ? u"wartościowo"_s : u"ilościowo"_s,
@@ -48,17 +62,18 @@ Report best_sellers_report(const BestSellers& best, const BestSellersRequest& re
         .period(request.period)
         .subtitle(glob_string)
         .subtitle(masks_text(request.masks, request.kind))
-        .table(table.sum_all())
+        .table(std::move(table))
         .paragraph(glob_opis, TextStyle::bold);
 }
 
 Report margin_report(const std::vector<OfferRow>& goods, const MarginRequest& request)
 {
     ReportTable table({Column::code(u"Indeks"_s), Column::text(u"Nazwa"_s), Column::quantity(u"Ilość"_s),
-                       Column::amount(u"Wartość sprzedaży"_s), Column::amount(u"Koszt"_s), Column::amount(u"Marża"_s),
-                       Column::amount(u"Marża %"_s)});
+                       Column::amount(u"Sprzedaż netto"_s), Column::amount(u"Koszt netto"_s),
+                       Column::amount(u"Marża"_s), Column::amount(u"Marża %"_s)});
     for (const OfferRow& row : goods)
-        table.row({row.kod, row.nazwa, row.ilosc, row.wartosc, row.koszt, row.margin(), row.udzial});
+        table.row({code_text(row.kod, Offered::goods), row.nazwa, row.ilosc, row.wartosc, row.koszt, row.margin(),
+                   row.udzial});
     const OfferRow sum = sum_of(goods);
     table.total({u"Razem"_s, {}, sum.ilosc, sum.wartosc, sum.koszt, sum.margin(), margin_percent(sum)});
 

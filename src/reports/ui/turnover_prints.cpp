@@ -24,7 +24,8 @@ public:
             table_.columns.push_back(Column::amount(head).summed());
     }
 
-    /// `rows` come by employee and moment.
+    /// `rows` come by employee and moment. `cells_of` is also given the day as printed, which a year would otherwise
+    /// format a hundred thousand times.
     template <class Row>
     ReportTable fill(const std::vector<const Row*>& rows, auto cells_of) &&
     {
@@ -32,13 +33,14 @@ public:
             table_.group(employee_text(*employee.front()));
             AnalObr sums;
             for (const auto day : runs_of(employee, &Row::data)) {
+                const QString day_text = dtoc(day.front()->data);
                 for (const Row* row : day) {
-                    table_.row(with_amounts(cells_of(*row), *row));
+                    table_.row(with_amounts(cells_of(*row, day_text), *row));
                     sums.uslugi += row->uslugi;
                     sums.towary += row->towary;
                     sums.prowizja += row->prowizja;
                 }
-                table_.sum_group(u"Razem "_s + dtoc(day.front()->data));
+                table_.sum_group(u"Razem "_s + day_text);
             }
             table_.subtotal(with_amounts({u"Razem "_s + employee.front()->prac_opis}, sums));
         }
@@ -49,6 +51,7 @@ public:
 private:
     [[nodiscard]] Cells with_amounts(Cells cells, const AnalObr& row) const
     {
+        cells.reserve(table_.columns.size());
         cells.resize(table_.columns.size() - 3);
         if (row.stat_tm != item_kind::material)
             cells.insert(cells.end(), {row.uslugi, row.towary, row.prowizja});
@@ -60,11 +63,11 @@ private:
 
 const Column order_column = Column::code(u"Zlecenie"_s, ReportAlign::right);
 
-Cells line_cells(const TurnoverLine& line)
+Cells line_cells(const TurnoverLine& line, const QString& day)
 {
     if (line.stat_tm == item_kind::material)
-        return {line.data, line.zlecenie, line.kli_opis, u"materiał: "_s + line.nazwa, line.ilosc};
-    return {line.data, line.zlecenie, line.kli_opis, line.nazwa, line.ilosc, line.cenab, line.rabat, line.percent};
+        return {day, line.zlecenie, line.kli_opis, u"materiał: "_s + line.nazwa, line.ilosc};
+    return {day, line.zlecenie, line.kli_opis, line.nazwa, line.ilosc, line.cenab, line.rabat, line.percent};
 }
 
 ReportTable lines_table(const std::vector<TurnoverLine>& lines, bool with_materials)
@@ -86,7 +89,7 @@ ReportTable orders_table(const std::vector<TurnoverLine>& lines)
     for (const AnalObr& order : orders)
         listed.push_back(&order);
     return TurnoverTable({Column::code(u"Otwarte"_s), order_column, Column::text(u"Klient"_s)})
-        .fill(listed, [](const AnalObr& order) {
+        .fill(listed, [](const AnalObr& order, const QString&) {
             return Cells{order.time_rej, order.zlecenie, order.kli_opis};
         });
 }

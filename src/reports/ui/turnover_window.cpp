@@ -145,6 +145,13 @@ StaffPrint ObrPrac::print_of(Period period) const
         print.pracownik = kdpr_;
 
     print.terms << (print.pracownik ? u"Pracownik: %1 %2"_s.arg(kdpr_).arg(name_) : u"Wszyscy pracownicy"_s);
+    QStringList additions;
+    if (print.with_materials)
+        additions << u"z listą materiałów"_s;
+    if (print.with_costs)
+        additions << u"z podsumowaniem kosztów"_s;
+    if (!additions.isEmpty())
+        print.terms << u"Wydruk "_s + additions.join(u" i "_s);
     if (head_office_)
         print.terms << ch_centrala->text();
     else
