@@ -156,7 +156,7 @@ void time_vouchers(Session& session)
     const int voucher_buyer = ws.db.first<Zaliczki>(where(only_vouchers()) + Sql{"ORDER BY recno DESC"}).value().klient;
     const int series_buyer =
         ws.db.first<Zaliczki>({"WHERE SUBSTR(kod, 1, 3) <> ? ORDER BY recno DESC", voucher_code}).value().klient;
-    const auto open = [&](Destination destination) -> Action {
+    const auto open = [&](const Destination& destination) -> Action {
         return [&, destination] { ws.navigator->open(salon.widget(), destination); };
     };
     for (int i = 0; i < openings; ++i) {

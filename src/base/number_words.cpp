@@ -28,7 +28,7 @@ constexpr DigitWords hundreds{u"",        u"sto",      u"dwieście",  u"trzysta"
 
 /// A power of a thousand, and its name after one, after two to four and after any other number.
 struct Magnitude {
-    qint64 value;
+    qint64 value = 0;
     QStringView one, few, many;
 };
 

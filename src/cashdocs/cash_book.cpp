@@ -15,10 +15,10 @@ constexpr int balanced_desks = 9;
 const QString general_card_kind = u"1"_s;
 
 struct PaymentTraits {
-    PaymentKind kind;
+    PaymentKind kind{};
     QStringView letter;
     QStringView name;
-    QString OperKas::*mark; ///< the field that holds "T"; cash has none
+    QString OperKas::*mark = nullptr; ///< the field that holds "T"; cash has none
 };
 
 constexpr std::array<PaymentTraits, 5> payment_kinds{{

@@ -43,7 +43,7 @@ bool is_empty_item(const Katalog& item);
 /// Archives an item or restores an archived one.
 void toggle_item_archived(Database& db, Recno item);
 /// Deletes the item if it is still empty.
-void delete_empty_item(Database& db, Recno item);
+void delete_empty_item(Database& db, Recno recno);
 
 /// A gross price typed at the order desk. The net price stays until the card is saved.
 void set_item_price(Database& db, int indeks, Decimal cenab);

@@ -38,7 +38,8 @@ void Browse::set_order(const Tag& tag, bool descending)
 {
     order_ = tag;
     keys_ = split_keys(tag.key);
-    keys_.push_back(Sql{"recno"});
+    // A literal of SQL is checked at compile time, which emplace_back would put off to run time.
+    keys_.push_back(Sql{"recno"}); // NOLINT(modernize-use-emplace)
     tag_filter_ = Sql::trusted(tag.filter);
     const bool is_indexed = std::ranges::count(table_.tags, tag.name, &Tag::name) > 0;
     own_index_ = is_indexed && !tag.filter.empty() ? Sql::trusted("INDEXED BY " + index_name(tag)) : Sql{};

@@ -109,7 +109,7 @@ std::vector<TableLoss> copy_what_is_readable(const QString& file, Connection& dr
 QString free_backup_name(const Workstation& ws)
 {
     for (int number = ws.clock.now().time().msecsSinceStartOfDay() / 1000 % 10'000;; ++number)
-        if (const QString name = ws.path(u"%1_%2.sqlite"_s.arg(glob_sys, strzero(number, 4))); !QFileInfo::exists(name))
+        if (QString name = ws.path(u"%1_%2.sqlite"_s.arg(glob_sys, strzero(number, 4))); !QFileInfo::exists(name))
             return name;
 }
 

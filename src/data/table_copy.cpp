@@ -69,6 +69,7 @@ StoredTable::StoredTable(Connection& connection, const Table& table, std::string
 bool StoredTable::is_as_defined() const
 {
     std::vector<Column> defined;
+    defined.reserve(table_.fields.size() + 1);
     for (const Field& field : table_.fields)
         defined.push_back({name_text(field.name), name_text(declared_type(field))});
     defined.push_back({u"recno"_s, u"INTEGER"_s});

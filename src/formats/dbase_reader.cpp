@@ -29,7 +29,7 @@ QByteArray read_exactly(QFile& file, qint64 size)
     // Checked before reading, so that a damaged length cannot ask for gigabytes of memory.
     constexpr qint64 harmless = 1 << 16;
     const bool plausible = size >= 0 && (size < harmless || size <= file.size());
-    const QByteArray bytes = plausible ? file.read(size) : QByteArray();
+    QByteArray bytes = plausible ? file.read(size) : QByteArray();
     if (bytes.size() != size)
         throw damage(file, u"urywa się przed końcem danych"_s);
     return bytes;

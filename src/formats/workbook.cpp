@@ -140,7 +140,7 @@ struct CellWriter {
 
     Bytes& out;
     Bytes place; // row, column, format
-    CodePage page;
+    CodePage page = CodePage::windows_1250;
     int decimals = 0;
 };
 

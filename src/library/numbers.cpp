@@ -1,5 +1,7 @@
 #include "library/numbers.h"
 
+#include <ranges>
+
 namespace hrb::library {
 
 QString kw_krop(Decimal number, int decimals)
@@ -47,8 +49,8 @@ quint64 CharToBin(QByteArrayView bytes)
 {
     Q_ASSERT(bytes.size() <= 8);
     quint64 number = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
-        number = number << 8 | static_cast<uchar>(*byte);
+    for (const char byte : std::views::reverse(bytes))
+        number = number << 8 | static_cast<uchar>(byte);
     return number;
 }
 

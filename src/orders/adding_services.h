@@ -29,7 +29,7 @@ struct ServiceEntry {
 struct ServiceRefusal {
     enum Reason { no_order, service_gone, bad_vat, series_used_up, stock_changed };
 
-    Reason reason;
+    Reason reason = no_order;
     int vat = 0; ///< the rate that is not allowed
 };
 

@@ -30,12 +30,12 @@ void append_material_line(Workstation& ws, const Zlecenia& order, ZlcPart line);
 // Each of these is false, and changes nothing, when the line is gone or its order is not open any more.
 
 /// A started line keeps its start.
-[[nodiscard]] bool start_service(Workstation& ws, Recno line);
+[[nodiscard]] bool start_service(Workstation& ws, Recno recno);
 /// Only a line that was started and not yet stopped is changed.
-[[nodiscard]] bool stop_service(Workstation& ws, Recno line);
+[[nodiscard]] bool stop_service(Workstation& ws, Recno recno);
 /// The materials that its kit brought go with it.
-[[nodiscard]] bool delete_service_line(Workstation& ws, Recno line);
-[[nodiscard]] bool delete_material_line(Workstation& ws, Recno line);
+[[nodiscard]] bool delete_service_line(Workstation& ws, Recno recno);
+[[nodiscard]] bool delete_material_line(Workstation& ws, Recno recno);
 
 /// From its start to its stop, or to `now` while it lasts; 0 before it starts.
 int service_minutes(const ZlcOper& line, Moment now);

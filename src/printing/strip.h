@@ -59,7 +59,7 @@ struct Strip {
     };
     struct Line {
         QLineF line;
-        Stroke stroke;
+        Stroke stroke = Stroke::thin;
     };
 
     void write(const QString& line, const Face& face, Span span, ReportAlign align = ReportAlign::left, double top = 0);

@@ -9,7 +9,7 @@
 namespace {
 
 // A signal handler may do no more than set such a flag.
-volatile std::sig_atomic_t asked_to_end = 0;
+volatile std::sig_atomic_t asked_to_end = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 void end_on_system_request(QObject* context)
 {

@@ -86,7 +86,7 @@ void set_current_employee(Workstation& ws, int kod)
 Prac register_employee(Workstation& ws)
 {
     Transaction transaction(ws.db);
-    const Prac employee = ws.db.app_bl(Prac{.kod = ws.db.next_key(&Prac::kod), .data_zat = ws.clock.today()});
+    Prac employee = ws.db.app_bl(Prac{.kod = ws.db.next_key(&Prac::kod), .data_zat = ws.clock.today()});
     transaction.commit();
     return employee;
 }

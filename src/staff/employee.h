@@ -65,7 +65,7 @@ void advance_employee_status(Database& db, Recno employee);
 /// Stores "active" in place of a status that is none of the three. True when it had to.
 bool settle_employee_status(Database& db, const Prac& employee);
 /// Archives an employee or restores an archived one. One without names, left by an abandoned entry, is deleted.
-void archive_or_restore_employee(Database& db, Recno employee);
+void archive_or_restore_employee(Database& db, Recno recno);
 void set_on_board(Database& db, Recno employee, bool on_board);
 /// The path must fit `pic_plk`.
 void set_employee_photo(Database& db, Recno employee, const QString& path);

@@ -23,6 +23,6 @@ struct LineCorrection {
 enum class LineCorrectionResult { saved, unknown_employee, gone };
 
 /// The summary row of the line's order keeps its totals.
-[[nodiscard]] LineCorrectionResult correct_history_line(Database& db, Recno line, const LineCorrection& correction);
+[[nodiscard]] LineCorrectionResult correct_history_line(Database& db, Recno recno, const LineCorrection& correction);
 
 } // namespace hrb

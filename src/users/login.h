@@ -15,7 +15,7 @@ struct Credentials {
 struct Identification {
     enum class Verdict { accepted, unknown_login, blocked, repeat_password, wrong_password };
 
-    Verdict verdict;
+    Verdict verdict = Verdict::unknown_login;
     User user; ///< nobody, unless accepted
 };
 

@@ -16,10 +16,10 @@ namespace {
 using Button = QMessageBox::StandardButton;
 
 struct BoxKind {
-    QMessageBox::Icon icon;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
-    Button on_enter;
-    Button on_escape;
+    Button on_enter = Button::NoButton;
+    Button on_escape = Button::NoButton;
 };
 
 /// Many titles carry the message itself, and a title bar cuts what does not fit.

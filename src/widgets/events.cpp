@@ -49,7 +49,7 @@ QWidget* mouse_surface(QWidget* widget)
 void on_mouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Action action)
 {
     QWidget* surface = mouse_surface(widget);
-    new Watcher(surface, type, [=](QEvent& event) {
+    new Watcher(surface, type, [=, action = std::move(action)](QEvent& event) {
         const auto& mouse = static_cast<QMouseEvent&>(event);
         if (mouse.button() != button || !surface->rect().contains(mouse.position().toPoint()))
             return false;
@@ -60,7 +60,7 @@ void on_mouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Action
 
 void on_cursor_move(QWidget* widget, QEvent::Type type, Action action)
 {
-    new Watcher(widget, type, [=](QEvent& event) {
+    new Watcher(widget, type, [=, action = std::move(action)](QEvent& event) {
         if (is_cursor_move(widget, static_cast<QFocusEvent&>(event)))
             guarded(widget, action);
         return false;
@@ -149,7 +149,7 @@ void on_wheel(QWidget* widget, std::function<void(int)> action)
 
 void on_key(QWidget* widget, QKeyCombination key, Action action)
 {
-    new Watcher(widget, QEvent::KeyPress, [=](QEvent& event) {
+    new Watcher(widget, QEvent::KeyPress, [=, action = std::move(action)](QEvent& event) {
         const auto& press = static_cast<QKeyEvent&>(event);
         if (one_enter(press.key()) != one_enter(key.key()) ||
             (press.modifiers() & ~Qt::KeypadModifier) != key.keyboardModifiers())
@@ -194,12 +194,13 @@ void Recurring::run(QObject* context, const Action& action)
 
 QTimer* every(QObject* context, std::chrono::milliseconds interval, Action action)
 {
-    return start_timer(context, interval, [=, tick = Recurring()]() mutable { tick.run(context, action); });
+    return start_timer(context, interval,
+                       [=, action = std::move(action), tick = Recurring()]() mutable { tick.run(context, action); });
 }
 
 QTimer* after(QObject* context, std::chrono::milliseconds delay, Action action)
 {
-    QTimer* timer = start_timer(context, delay, [=] { guarded(context, action); });
+    QTimer* timer = start_timer(context, delay, [=, action = std::move(action)] { guarded(context, action); });
     timer->setSingleShot(true);
     return timer;
 }

@@ -21,7 +21,7 @@ const QString end_of_day = u"24:00"_s;
 /// Accepts what matches a pattern after `convert` has put it into the field's own form.
 class ConvertingValidator : public QRegularExpressionValidator {
 public:
-    using Convert = QString (*)(QString);
+    using Convert = QString (*)(const QString&);
 
     ConvertingValidator(const QString& pattern, Convert convert, QObject* parent)
         : QRegularExpressionValidator(QRegularExpression(pattern), parent), convert_(convert)
@@ -180,10 +180,10 @@ TextField::TextField(int max_length, const TextOptions& options)
         setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), this));
     else if (options.upper)
         setValidator(new ConvertingValidator(
-            u".*"_s, [](QString text) { return text.toUpper(); }, this));
+            u".*"_s, [](const QString& text) { return text.toUpper(); }, this));
     else if (options.capitalised)
         setValidator(new ConvertingValidator(
-            u".*"_s, [](QString text) { return text.left(1).toUpper() + text.mid(1); }, this));
+            u".*"_s, [](const QString& text) { return text.left(1).toUpper() + text.mid(1); }, this));
 }
 
 QString TextField::value() const
@@ -212,7 +212,7 @@ DecimalField::DecimalField(int width, int decimals, NumberOptions options)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new ConvertingValidator(
         number_pattern(width, decimals, options.negative),
-        [](QString text) { return text.replace(u'.', u',').remove(u' '); }, this));
+        [](const QString& text) { return QString(text).replace(u'.', u',').remove(u' '); }, this));
     set_value(0);
 }
 

@@ -62,7 +62,7 @@ bool Grid::take_edit_key(const QKeyEvent& key)
     }
 
     const bool types_number = key.text().size() == 1 && u"0123456789,.-"_s.contains(key.text());
-    if (!types_number && key.key() != Qt::Key_F2 && !(enter && !activated_))
+    if (!types_number && key.key() != Qt::Key_F2 && (!enter || activated_))
         return false;
     if (columns_[column].holds<bool>() && !(step_active_column(1) || step_active_column(-1)))
         return false;
@@ -127,7 +127,8 @@ DecimalField* Grid::editor_of(int column)
 
 void Grid::store(const Line& line, int column, const CellValue& typed)
 {
-    const Line held = line;
+    // `line` may be one of the lines that `reload` lets go.
+    const Line held = line; // NOLINT(performance-unnecessary-copy-initialization)
     columns_[column].edit(held->row.get(), typed);
     reload();
     if (edited_)

@@ -12,9 +12,9 @@ int size_of(const Lines& lines)
     return static_cast<int>(lines.size());
 }
 
-void append(Lines& lines, const Lines& more)
+void append(Lines& to, const Lines& more)
 {
-    lines.insert(lines.end(), more.begin(), more.end());
+    to.insert(to.end(), more.begin(), more.end());
 }
 
 Lines reversed(Lines lines)
@@ -196,7 +196,7 @@ Lines GridPane::with_earlier(Lines lines, int count) const
     return all;
 }
 
-Lines GridPane::filled_upwards(Lines lines) const
+Lines GridPane::filled_upwards(const Lines& lines) const
 {
     return lines.empty() ? last_page() : with_earlier(lines, page_ - size_of(lines));
 }

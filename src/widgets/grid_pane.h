@@ -44,7 +44,7 @@ public:
 private:
     [[nodiscard]] bool current_is_on_page() const { return current_index() >= 0 && current_index() < page_; }
     [[nodiscard]] Lines with_earlier(Lines lines, int count) const;
-    [[nodiscard]] Lines filled_upwards(Lines lines) const;
+    [[nodiscard]] Lines filled_upwards(const Lines& lines) const;
     [[nodiscard]] Lines same_page() const;
     [[nodiscard]] Lines last_page() const;
     [[nodiscard]] Lines page_around(const Line& line, int lines_above) const;

@@ -115,6 +115,7 @@ void ListSource::sort()
         return;
     using Keyed = std::pair<CellValue, void*>;
     std::vector<Keyed> keyed;
+    keyed.reserve(rows_.size());
     for (void* row : rows_)
         keyed.emplace_back(sort_key_(row), row);
     std::ranges::sort(keyed, {}, &Keyed::second); // ties keep the order in which the rows were given

@@ -92,7 +92,7 @@ public:
     static void attach(const Item& item, QWidget* widget, QMargins margins)
     {
         const bool is_layout = item.kind_ == Kind::column || item.kind_ == Kind::cells;
-        QLayout* layout = build(is_layout ? item : Item(Kind::column, {item})).layout;
+        QLayout* layout = is_layout ? build(item).layout : build_box(Item(Kind::column, {item}), Qt::Vertical).layout;
         layout->setContentsMargins(margins);
         widget->setLayout(layout);
     }

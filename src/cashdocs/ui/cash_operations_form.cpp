@@ -122,7 +122,7 @@ KasaKpw::KasaKpw(QWidget* parent, Workstation& ws, CashDocument opening)
 /// A change of the payment kind empties the contractor. Unless another is named, it is the client being served.
 Contractor KasaKpw::acting_contractor() const
 {
-    const Contractor typed = contractor.value();
+    Contractor typed = contractor.value();
     if (typed.typ_ktr != party_kind::client || typed.kod != 0 || !is_blank(typed.nazwa))
         return typed;
     if (is_surcharge())

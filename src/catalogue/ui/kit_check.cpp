@@ -104,6 +104,7 @@ std::vector<KitComponent> mat_zmienne(QWidget* parent, const Uslugi& service, co
     bt_esc->setEnabled(false);
 
     std::vector<Offer> offers;
+    offers.reserve(offered.size());
     for (const KitComponent& component : offered)
         offers.push_back({component});
     add_columns(*grid);

@@ -37,7 +37,7 @@ private:
 
 /// The controls of one kind of document, named like "pole_WRX_7".
 struct DocumentLine {
-    DocumentLine(const QString& system, int numer) : system(system), numer(numer) {}
+    DocumentLine(QString system, int numer) : system(std::move(system)), numer(numer) {}
 
     [[nodiscard]] QString name(const QString& control) const { return u"%1_%2_%3"_s.arg(control, system).arg(numer); }
     [[nodiscard]] PrinterChoice choice() const
@@ -94,7 +94,7 @@ UstawDruk::UstawDruk(Workstation& ws, QWidget* parent)
 
 DocumentLine UstawDruk::add_line(const QString& system, int numer, const QString& printer)
 {
-    const DocumentLine line = lines_.emplace_back(system, numer);
+    DocumentLine line = lines_.emplace_back(system, numer);
     line.printer->set_value(printer);
     line.asks->setChecked(printer.isEmpty());
     line.browse->setEnabled(!printer.isEmpty());

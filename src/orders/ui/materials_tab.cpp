@@ -55,6 +55,7 @@ void MaterialsTab::lay_out()
 void MaterialsTab::read_for_lines(const std::vector<ZlcPart>& lines)
 {
     std::vector<int> indexes;
+    indexes.reserve(lines.size());
     for (const ZlcPart& line : lines)
         indexes.push_back(line.indeks);
     items_.clear();

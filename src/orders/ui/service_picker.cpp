@@ -202,6 +202,7 @@ void GetUsl::toggle_service(size_t index)
 void GetUsl::show_groups()
 {
     std::vector<TileFace> faces;
+    faces.reserve(offer_.size());
     for (const ServiceGroup& group : offer_)
         faces.push_back(group_face(group, &group == group_));
     groups->show_faces(std::move(faces));
@@ -256,6 +257,7 @@ void GetUsl::correct_price(Decimal cenab)
 std::vector<Decimal> GetUsl::selected_prices() const
 {
     std::vector<Decimal> base_prices;
+    base_prices.reserve(selected_.size());
     for (const OfferedService* offered : selected_)
         base_prices.push_back(offered->service.cenab);
     return base_prices;

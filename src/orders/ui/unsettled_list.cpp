@@ -39,8 +39,10 @@ PokRoz::PokRoz(QWidget* parent, Database& db, int klient) : MalyForm(parent, "po
     grid->column(u"Wartość"_s, &UnsettledDocument::wartosc);
     grid->column(u"Zadłużenie"_s, &UnsettledDocument::debt);
     grid->column(u"Komentarz"_s, &UnsettledDocument::komentarz, 80).stretch();
-    grid->column(
-        u"Opis"_s, [kln_opis](const UnsettledDocument&) { return kln_opis; }, 32);
+    // Asked once a row: the copy stays for the next one.
+    // NOLINTNEXTLINE(performance-no-automatic-move)
+    const auto description = [kln_opis](const UnsettledDocument&) { return kln_opis; };
+    grid->column(u"Opis"_s, description, 32);
     Column{heading("lab_tytul", u"NIEROZLICZONE TRANSAKCJE"_s), grid, Row{u"Zadłużenie"_s, pole_dlug, stretch, bt_end}}
         .attach_to(this);
     resize(1240, 420);

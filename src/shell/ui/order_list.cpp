@@ -125,7 +125,7 @@ void OrderList::mousePressEvent(QMouseEvent* event)
 
 void OrderList::on_choice(std::function<void(int)> action)
 {
-    const auto choose = [this, action] {
+    const auto choose = [this, action = std::move(action)] {
         if (const QList<QTreeWidgetItem*> chosen = selectedItems(); !is_being_set_ && !chosen.isEmpty())
             action(orders_.at(indexOfTopLevelItem(chosen.front())).zlecenie);
     };
