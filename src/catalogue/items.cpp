@@ -20,6 +20,15 @@ std::optional<Katalog> find_item(Database& db, int indeks)
     return db.find(&Katalog::indeks, indeks);
 }
 
+std::map<int, Katalog> find_items(Database& db, const std::vector<int>& indexes)
+{
+    std::map<int, Katalog> items;
+    if (!indexes.empty())
+        db.each<Katalog>(where(is_one_of({"indeks"}, indexes)) + Sql{"ORDER BY recno"},
+                         [&](const Katalog& item) { items.emplace(item.indeks, item); });
+    return items;
+}
+
 QString index_text(int indeks)
 {
     return strzero(indeks, 8).insert(4, u'-');

@@ -4,9 +4,13 @@
 
 #include "data/workstation.h"
 
+#include <map>
+
 namespace hrb {
 
 std::optional<Katalog> find_item(Database& db, int indeks);
+/// Those of these indexes that the catalogue holds, read at once; of two rows with one index, the older.
+std::map<int, Katalog> find_items(Database& db, const std::vector<int>& indexes);
 
 /// 1234 as "0000-1234".
 QString index_text(int indeks);

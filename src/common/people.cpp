@@ -39,4 +39,14 @@ QString user_name(Database& db, const QString& login)
     return join_filled({user.imie, user.nazwisko});
 }
 
+std::map<QString, QString> user_names(Database& db, const QStringList& logins)
+{
+    std::map<QString, QString> names;
+    if (!logins.isEmpty())
+        db.each<Kody>(where(is_one_of({"kod"}, logins)) + Sql{"ORDER BY recno"}, [&](const Kody& user) {
+            names.emplace(user.kod, join_filled({user.imie, user.nazwisko}));
+        });
+    return names;
+}
+
 } // namespace hrb

@@ -36,5 +36,7 @@ private:
 
 /// "Anna Zielińska"; empty when no user has that login.
 QString user_name(Database& db, const QString& login);
+/// `user_name` of each of these logins that is known, read at once.
+std::map<QString, QString> user_names(Database& db, const QStringList& logins);
 
 } // namespace hrb

@@ -39,6 +39,11 @@ std::optional<Prac> find_employee(Database& db, int kod)
     return kod == 0 ? std::nullopt : db.find(&Prac::kod, kod);
 }
 
+std::vector<Prac> employees_by_status(Database& db)
+{
+    return db.all<Prac>({"ORDER BY stat_acc, nazwisko COLLATE POLISH, recno"});
+}
+
 QString employee_name(const Prac& employee)
 {
     return join_filled({employee.imie, employee.nazwisko});

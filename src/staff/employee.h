@@ -21,6 +21,8 @@ inline constexpr int employee_warehouse_slots = 5;
 
 /// Archived employees too; nobody has code 0.
 std::optional<Prac> find_employee(Database& db, int kod);
+/// Every employee, by status and then surname, with the Polish letters where the alphabet has them.
+std::vector<Prac> employees_by_status(Database& db);
 
 /// "Anna Zielińska"
 QString employee_name(const Prac& employee);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/people.h"
 #include "data/workstation.h"
 #include "orders/ui/order_messages.h"
 #include "widgets/fields.h"
@@ -92,12 +93,7 @@ private:
         QStringList logins;
         for (const Line& line : lines)
             logins << line.user_zap;
-        std::map<QString, QString> names;
-        if (!logins.isEmpty())
-            ws_.db.each<Kody>(where(is_one_of({"kod"}, logins)) + Sql{"ORDER BY recno"}, [&](const Kody& user) {
-                names.emplace(user.kod, join_filled({user.imie, user.nazwisko}));
-            });
-        return names;
+        return user_names(ws_.db, logins);
     }
 
     [[nodiscard]] QString registrar_of(const Line& line) const

@@ -58,10 +58,7 @@ void MaterialsTab::read_for_lines(const std::vector<ZlcPart>& lines)
     indexes.reserve(lines.size());
     for (const ZlcPart& line : lines)
         indexes.push_back(line.indeks);
-    items_.clear();
-    if (!indexes.empty())
-        ws_.db.each<Katalog>(where(is_one_of({"indeks"}, indexes)) + Sql{"ORDER BY recno"},
-                             [this](const Katalog& item) { items_.emplace(item.indeks, item); });
+    items_ = find_items(ws_.db, indexes);
 }
 
 Katalog MaterialsTab::item_of(const ZlcPart& line) const

@@ -28,12 +28,11 @@ void print_employee_list(QWidget* parent, Workstation& ws)
                        ReportColumn::code(u"Stanowisko"_s), ReportColumn::code(u"Dział"_s),
                        ReportColumn::text(u"Adres"_s, 3), ReportColumn::text(u"Telefon"_s),
                        ReportColumn::code(u"Data zatrudnienia"_s), ReportColumn::code(u"Status"_s)});
-    // In the order of the status and surname tag, but with the Polish letters where the alphabet has them.
-    ws.db.each<Prac>({"ORDER BY stat_acc, nazwisko COLLATE POLISH, recno"}, [&](const Prac& p) {
+    for (const Prac& p : employees_by_status(ws.db)) {
         table.row({p.kod, join_filled({p.nazwisko, p.imie}), p.stanowisko, p.dzial,
                    join_filled({p.adres, join_filled({p.kod_poczt, p.miasto})}, u", "),
                    join_filled({p.komorka, p.telefon}, u"\n"), p.data_zat, employee_status_text(p).toLower()});
-    });
+    }
     print_report(parent, ws, Report(u"prac_dr"_s, u"Lista pracowników"_s).landscape().table(std::move(table)));
 }
 
