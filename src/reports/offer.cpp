@@ -144,6 +144,7 @@ OfferRow sum_of(const std::vector<OfferRow>& rows)
         sum.ilosc += row.ilosc;
         sum.wartosc += row.wartosc;
         sum.koszt += row.koszt;
+        sum.udzial += row.udzial;
     }
     return sum;
 }

@@ -64,7 +64,7 @@ std::vector<OfferRow> rap_efe(Database& db, const MarginRequest& request);
 
 /// In per cent of the value; 0 when there is no value.
 Decimal margin_percent(const OfferRow& row);
-/// The quantities, values and costs added up.
+/// The quantities, values, costs and shares added up.
 OfferRow sum_of(const std::vector<OfferRow>& rows);
 
 } // namespace hrb

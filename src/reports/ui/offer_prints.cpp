@@ -43,14 +43,11 @@ Report best_sellers_report(const BestSellers& best, const BestSellersRequest& re
          by_value ? Column::amount(u"Wartość narastająco"_s) : Column::quantity(u"Ilość narastająco"_s, 0),
          Column::amount(u"Udział % narastająco"_s)});
     int place = 0;
-    Decimal shares;
-    for (const OfferRow& row : best.rows) {
+    for (const OfferRow& row : best.rows)
         table.row({++place, code_text(row.kod, request.kind), row.nazwa, row.ilosc, row.wartosc, row.udzial, row.suma,
                    row.sumap});
-        shares += row.udzial;
-    }
     const OfferRow listed = sum_of(best.rows);
-    table.total({u"Razem"_s, {}, {}, listed.ilosc, listed.wartosc, shares});
+    table.total({u"Razem"_s, {}, {}, listed.ilosc, listed.wartosc, listed.udzial});
 
     const QString glob_string = u"Kryterium: %1,  %2,  realizujące: %3 % obrotu"_s.arg(
         request.kind == Offered::services ? u"usługi"_s : u"towary"_s, by_value ? u"wartościowo"_s : u"ilościowo"_s,
