@@ -17,6 +17,15 @@ void run(const Action& action)
 
 } // namespace
 
+void connect_arrows(Grid* grid, QPushButton* previous, QPushButton* next, const Action& then)
+{
+    for (const auto& [arrow, step] : {std::pair(previous, &Grid::previous), std::pair(next, &Grid::next)})
+        on_click(arrow, [grid, step = step, then] {
+            (grid->*step)();
+            then();
+        });
+}
+
 CardButtons::CardButtons(QWidget* host, CardControls controls, CardActions actions)
     : QObject(host), controls_(std::move(controls)), actions_(std::move(actions))
 {
