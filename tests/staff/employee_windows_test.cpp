@@ -236,5 +236,27 @@ TEST_F(EmployeeWindows, ThePickersCardFollowsTheSearch)
     EXPECT_TRUE(printer.text().contains(u"2 | Bąk Ola | archiwalny"));
 }
 
+TEST_F(EmployeeWindows, ThePickerEndsAnEditAtEscAndLetsOnlyManagersChangeCards)
+{
+    driver.expect_dialog("get_prac", [](Window picker) {
+        picker.click("Edycja");
+        picker.type("pole_nazwisko", "Nowak");
+        picker.press(Qt::Key_Escape);
+        EXPECT_FALSE(picker.is_editable("pole_nazwisko"));
+        EXPECT_TRUE(picker.is_enabled("Nowy") && picker.is_enabled("Edycja"));
+        picker.click("OK");
+    });
+    EXPECT_TRUE(get_prac(nullptr, ws));
+    EXPECT_EQ(reread(ewa).nazwisko + reread(ola).nazwisko, u"ZielińskaBąk"_s);
+
+    set_letters(u"S"_s);
+    driver.expect_dialog("get_prac", [](Window picker) {
+        for (const char* button : {"Nowy", "Edycja", "Usuń"})
+            EXPECT_FALSE(picker.is_enabled(button)) << button;
+        picker.click("Koniec");
+    });
+    EXPECT_FALSE(get_prac(nullptr, ws));
+}
+
 } // namespace
 } // namespace hrb
