@@ -177,6 +177,11 @@ TEST_F(EmployeesPageTest, AHistoryLineMovesOnlyToAKnownEmployee)
     EXPECT_EQ(line.prac_opis, u"Ola Bąk"_s);
     EXPECT_EQ(line.prowizja, 199);
     EXPECT_EQ(page.grid("grid_hist").column("Pracownik"), QStringList{u"2"_s});
+
+    page.fill("pole_od", dtoc(today.addDays(1)));
+    page.click("odśwież listę");
+    EXPECT_EQ(driver.last_message(), u"Koniec okresu nie może być wcześniejszy niż jego początek."_s);
+    EXPECT_EQ(page.grid("grid_hist").count(), 1);
 }
 
 TEST_F(EmployeesPageTest, AnAbsenceIsAlwaysOfTheEmployeeOnTheCard)
