@@ -18,6 +18,9 @@ class Grid;
 
 enum class CardMode { browsing, adding, editing };
 
+/// A register's "Usuń" archives a row that has history; on an archived row it reads "Przywróć" and brings it back.
+void show_archiving(QPushButton* button, bool archived);
+
 /// The "<" and ">" beside a list: each moves it a row, then does `then`, which as a rule leaves an edit for the list.
 void connect_arrows(Grid* grid, QPushButton* previous, QPushButton* next, const Action& then);
 

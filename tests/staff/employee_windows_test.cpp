@@ -234,6 +234,7 @@ TEST_F(EmployeeWindows, ThePickersCardFollowsTheSearch)
         EXPECT_EQ(picker.text("pole_imie"), u"Ola"_s);
         picker.screenshot("get_prac");
         picker.click("Usuń");
+        EXPECT_EQ(picker.text("comm_usun"), u"Przywróć"_s);
         picker.click("drukuj listę");
     });
     EXPECT_FALSE(get_prac(nullptr, ws));

@@ -172,7 +172,7 @@ void ServicesPage::enable_buttons()
     bt_save->setEnabled(allowed && editing);
     set_enabled(allowed && on_service, {comm_usun, bt_zestaw});
     bt_pakiety->setEnabled(allowed);
-    comm_usun->setText(card->stored().stat_acc == stat_acc::archived ? u"Przywróć"_s : u"Usuń"_s);
+    show_archiving(comm_usun, card->stored().stat_acc == stat_acc::archived);
 }
 
 void ServicesPage::back_to_list()

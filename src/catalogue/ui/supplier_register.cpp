@@ -189,7 +189,7 @@ void SupplierRegister::show_supplier(const Dostawcy& shown)
 
 void SupplierRegister::adjust_buttons()
 {
-    bt_del->setText(supplier.stat_acc == stat_acc::archived ? u"Przywróć"_s : u"Usuń"_s);
+    show_archiving(bt_del, supplier.stat_acc == stat_acc::archived);
     if (supplier.recno == 0)
         set_enabled(false, {bt_kor, bt_del});
 }

@@ -152,6 +152,7 @@ void GetPrac::adjust_to_mode()
 {
     fields_.set_editable(!buttons_.is_browsing());
     set_editable(buttons_.is_adding(), {pole_kod});
+    show_archiving(comm_usun, is_archived(card_));
     if (!manages_staff(*ws_.user))
         set_enabled(false, {bt_new, bt_kor, comm_usun});
 }

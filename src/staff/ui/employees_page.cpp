@@ -182,7 +182,7 @@ void EmployeesPage::show_card(const Prac& shown)
 void EmployeesPage::show_status()
 {
     lab_status->setText(stored_.recno == 0 ? u"...."_s : employee_status_text(stored_));
-    comm_usun->setText(is_archived(stored_) ? u"Przywróć"_s : u"Usuń"_s);
+    show_archiving(comm_usun, is_archived(stored_));
 }
 
 void EmployeesPage::show_photo(const QString& path)

@@ -172,7 +172,7 @@ void GoodsPage::enable_buttons()
     bt_nowy->setEnabled(!editing);
     bt_edycja->setEnabled(!editing && ws_.user->has(Right::administrator, Right::manager));
     bt_zapisz->setEnabled(editing);
-    bt_usun->setText(grid->current().value_or(Katalog{}).stat_acc == stat_acc::archived ? u"Przywróć"_s : u"Usuń"_s);
+    show_archiving(bt_usun, grid->current().value_or(Katalog{}).stat_acc == stat_acc::archived);
 }
 
 void GoodsPage::back_to_list()
