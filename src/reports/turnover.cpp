@@ -28,7 +28,7 @@ struct Terms {
 /// The registers, read once. What is archived counts as missing, except for items.
 class LineValuer {
 public:
-    LineValuer(Workstation& ws, const TurnoverRules& rules);
+    LineValuer(Workstation& ws, TurnoverRules rules);
 
     void value_service(const SoldLine& sold, TurnoverLine& line) const;
     void value_item(const SoldLine& sold, TurnoverLine& line) const;
@@ -45,7 +45,7 @@ private:
     QHash<int, Terms> items_;
 };
 
-LineValuer::LineValuer(Workstation& ws, const TurnoverRules& rules) : rules_(rules), unlisted_{ws.vat().glob_vat_a}
+LineValuer::LineValuer(Workstation& ws, TurnoverRules rules) : rules_(std::move(rules)), unlisted_{ws.vat().glob_vat_a}
 {
     ws.db.each<Prac>(by_tag(tags::prac1), [&](const Prac& employee) {
         Earner earner{.name = employee_name(employee), .on_goods = employee.pr_t1};

@@ -68,6 +68,7 @@ TEST_F(StaffReport, TheTicksChooseThePrintAndWhatItHolds)
         EXPECT_FALSE(window.is_visible("ch_centrala"));
         window.screenshot("obr_prac");
         window.click("Drukuj");
+        EXPECT_EQ(window.focused(), u"bt_drukuj"_s) << "the next key is for this window too";
         expect_lines(printed(),
                      {"2024.03.12 | 1 | Łącka Ewa | Strzyżenie | 1 | 108,00 | 30 | 12,5 | 70,00 | 0,00 | 8,75",
                       "Razem 2024.03.12 | 70,00 | 27,11 | 10,11", "Razem 2024.03.14 | 89,50 | 0,00 | 11,19",

@@ -8,6 +8,7 @@
 #include "staff/working_hours.h"
 #include "support/driver.h"
 #include "support/salon.h"
+#include "widgets/colours.h"
 
 namespace hrb {
 namespace {
@@ -216,6 +217,30 @@ TEST_F(BoardWindowsTest, AStationsDayHandsOverThePickedTime)
 
     EXPECT_EQ(picked, (VisitSlot{today, 1, u"10:20"_s, 44}));
     EXPECT_FALSE(day.is_open());
+}
+
+TEST_F(BoardWindowsTest, AColumnLeadsToAReservationForItsStationAtThePickedHour)
+{
+    const Window board = open_board();
+    board.double_click_at("baza", place(1).column.center());
+    const Window day = driver.window("pok_stan");
+    auto* surface = day.find<StationDaySurface>("sh_baza");
+    const QPoint at_eleven = surface->column().topLeft() + QPoint(200, 5 * 60);
+    QMouseEvent move(QEvent::MouseMove, at_eleven, at_eleven, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+
+    driver.expect_dialog("new_wizyt", [](Window form) {
+        EXPECT_EQ(std::tuple(form.text("pole_godzina"), form.text("pole_czas"), form.colour("EWA"),
+                             form.colour("ANNA").isValid(), form.is_enabled("wskaż")),
+                  std::tuple(u"11:00"_s, u"30"_s, colours::green, false, false));
+        form.click("5 min");
+        form.click("bt_zap");
+    });
+    day.double_click_at("sh_baza", at_eleven);
+
+    const Schedul booked = ws.db.all<Schedul>().back();
+    EXPECT_EQ(std::tuple(booked.pracownik, booked.godzina, booked.czas), std::tuple(1234, u"11:00"_s, 35));
+    EXPECT_EQ(place(1).bookings.size(), 1U);
 }
 
 TEST_F(BoardWindowsTest, OptionsAreSavedOnlyByTheirButton)

@@ -2,11 +2,14 @@
 
 #include "data/container.h"
 #include "platform/files.h"
+#include "shell/ui/menu_strip.h"
 #include "shell/ui/router.h"
 #include "shell/ui/salon_window.h"
 #include "support/driver.h"
 #include "support/salon.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 namespace hrb {
@@ -95,6 +98,33 @@ TEST_F(ModulesTest, TheAttendanceRegisterOpensOnceAndWithoutALogin)
     modules.close_all();
     EXPECT_FALSE(rejestr.is_open());
     EXPECT_EQ(sign_in_log(), QString());
+}
+
+TEST_F(ModulesTest, F10LeadsBackToTheMenuThatTheModuleWindowsCover)
+{
+    MenuStrip strip(ws.clock, [] {});
+    Menu system = strip.add_pad(u"&System"_s, {});
+    system.add({.prompt = u"1 - START - &SALON"_s}, [&] { modules.main_salon(&strip); });
+    system.add({.prompt = u"4 - REJESTR &OBECNOŚCI"_s}, [&] { modules.main_rejestr(&strip); });
+    strip.show_at({20, 100, 750, 50});
+    const Window salon = open_salon();
+    const auto choose = [](const QString& letter) {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(popup) << "the menu's first popup is open";
+        QTest::keyClicks(popup, letter);
+        QApplication::processEvents();
+    };
+
+    salon.press(Qt::Key_F10);
+    EXPECT_EQ(QApplication::activeWindow(), &strip);
+    choose(u"o"_s);
+    ASSERT_TRUE(driver.is_open("rej_czas"));
+
+    driver.window("rej_czas").press(Qt::Key_F10);
+    choose(u"s"_s);
+    EXPECT_EQ(QApplication::activeWindow(), salon.widget());
+    EXPECT_EQ(salon.focused(), u"bt_end"_s);
+    modules.close_all();
 }
 
 TEST_F(ModulesTest, NothingOpensWithoutALoginOrOnTablesOfAnotherVersion)

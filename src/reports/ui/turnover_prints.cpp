@@ -86,6 +86,7 @@ ReportTable orders_table(const std::vector<TurnoverLine>& lines)
 {
     const std::vector<AnalObr> orders = order_totals(lines);
     std::vector<const AnalObr*> listed;
+    listed.reserve(orders.size());
     for (const AnalObr& order : orders)
         listed.push_back(&order);
     return TurnoverTable({Column::code(u"Otwarte"_s), order_column, Column::text(u"Klient"_s)})

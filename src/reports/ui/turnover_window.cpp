@@ -168,6 +168,8 @@ void ObrPrac::print()
         return;
     const TurnoverRules rules{static_cast<ServiceCommission>(met_u->value()),
                               static_cast<CommissionBase>(baz_p->value())};
+    // The wait and the print dialog keep a second click out. Disabling "Drukuj" meanwhile would move the focus on
+    // to the folder field, where the next key would land.
     const Report report = while_waiting(this, [&] {
         printed_ = {*period, staff_lines(ws_, *period, rules, head_office_)};
         return staff_report(printed_->lines, print_of(*period));

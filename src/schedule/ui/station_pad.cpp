@@ -105,6 +105,7 @@ void StationPad::put_cursor_on(size_t index)
 std::vector<int> StationPad::chosen() const
 {
     std::vector<int> employees;
+    employees.reserve(chosen_.size());
     for (const size_t index : chosen_)
         employees.push_back(stations_[index].pracownik);
     return employees;

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusTipEvent>
 
 namespace hrb {
@@ -56,6 +57,12 @@ MenuStrip::MenuStrip(const Clock& clock, Action quit) : quit_(std::move(quit))
     menu_bar_->setNativeMenuBar(false);
     Column{status_line, Grow{menu_bar_}}.spacing(0).attach_to(this, 0);
 
+    // The module windows fill the screen and cover the strip. Where no task bar leads back to it, F10, the key of
+    // the menu bar, does so from any of them.
+    auto* to_menu = new QShortcut(Qt::Key_F10, this);
+    to_menu->setContext(Qt::ApplicationShortcut);
+    on(to_menu, &QShortcut::activated, this, [this] { come_forward(); });
+
     show_message({});
     const auto show_time = [this, &clock] { lab_czas->setText(hh_mm(clock.now().time())); };
     show_time();
@@ -77,12 +84,30 @@ void MenuStrip::show_at(QRect place)
     show();
 }
 
+void MenuStrip::come_forward()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    // A popup opened before the desktop has made the strip active would keep the keys in the other window.
+    if (isActiveWindow())
+        return open_first_popup();
+    popup_when_active_ = true;
+    activateWindow();
+}
+
+void MenuStrip::open_first_popup()
+{
+    menu_bar_->setActiveAction(menu_bar_->actions().value(0));
+}
+
 bool MenuStrip::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip)
         show_message(static_cast<QStatusTipEvent*>(event)->tip());
     else if (event->type() == QEvent::Close)
         quit_();
+    else if (event->type() == QEvent::WindowActivate && std::exchange(popup_when_active_, false))
+        open_first_popup();
     return QWidget::event(event);
 }
 

@@ -34,14 +34,18 @@ public:
 
     Menu add_pad(const QString& prompt, const QString& message);
     void show_at(QRect place);
+    /// In front, with the first popup open. F10 does it from any window that no dialog blocks.
+    void come_forward();
 
 protected:
     bool event(QEvent* event) override;
 
 private:
     void show_message(const QString& message);
+    void open_first_popup();
 
     Action quit_;
+    bool popup_when_active_ = false;
     QLabel* lab_status = label("lab_status");
     QLabel* lab_czas = bold(label("lab_czas"));
     QMenuBar* menu_bar_ = named("sys_menu", new QMenuBar);
