@@ -116,8 +116,7 @@ bool is_empty_item(const Katalog& item)
 
 void toggle_item_archived(Database& db, Recno item)
 {
-    db.modify<Katalog>(
-        item, [](Katalog& row) { row.stat_acc = row.stat_acc == stat_acc::archived ? QString() : stat_acc::archived; });
+    db.modify<Katalog>(item, [](Katalog& row) { row.stat_acc = stat_acc::toggled(row.stat_acc, {}); });
 }
 
 void delete_empty_item(Database& db, Recno recno)

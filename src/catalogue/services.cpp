@@ -82,9 +82,7 @@ void delete_empty_service(Database& db, Recno service)
 
 void toggle_service_archived(Database& db, Recno service)
 {
-    db.modify<Uslugi>(service, [](Uslugi& row) {
-        row.stat_acc = row.stat_acc == stat_acc::archived ? QString() : stat_acc::archived;
-    });
+    db.modify<Uslugi>(service, [](Uslugi& row) { row.stat_acc = stat_acc::toggled(row.stat_acc, {}); });
 }
 
 void cycle_booking_type(Database& db, Recno service)

@@ -14,6 +14,32 @@ Decimal value_of(Decimal quantity, Decimal unit_cost)
     return (quantity * unit_cost).rounded(4);
 }
 
+/// A kind of movement: which way it moves the stock, and the fields of the card that count it this month and this
+/// year, in units and at cost.
+struct Movement {
+    bool leaves_stock;
+    Decimal Magazyn::*month;
+    Decimal Magazyn::*year;
+    Decimal Magazyn::*month_value;
+    Decimal Magazyn::*year_value;
+};
+
+constexpr Movement receipts{false, &Magazyn::prm, &Magazyn::prr, &Magazyn::prm_wz, &Magazyn::prr_wz};
+constexpr Movement issues{true, &Magazyn::rom, &Magazyn::ror, &Magazyn::rom_wz, &Magazyn::ror_wz};
+constexpr Movement sales{true, &Magazyn::spm, &Magazyn::spr, &Magazyn::spm_wz, &Magazyn::spr_wz};
+
+/// A negative quantity takes a movement back.
+void book(Magazyn& card, const Movement& movement, Decimal quantity, Decimal unit_cost)
+{
+    const Decimal value = value_of(quantity, unit_cost);
+    card.stan += movement.leaves_stock ? -quantity : quantity;
+    card.stan_wz += movement.leaves_stock ? -value : value;
+    card.*movement.month += quantity;
+    card.*movement.year += quantity;
+    card.*movement.month_value += value;
+    card.*movement.year_value += value;
+}
+
 Decimal exact_cost(const Magazyn& card, Decimal when_empty)
 {
     return card.stan == 0 ? when_empty : card.stan_wz / card.stan;
@@ -189,35 +215,17 @@ QString sale_document(int zlecenie)
 
 void book_receipt(Magazyn& card, Decimal quantity, Decimal unit_cost)
 {
-    const Decimal value = value_of(quantity, unit_cost);
-    card.stan += quantity;
-    card.stan_wz += value;
-    card.prm += quantity;
-    card.prr += quantity;
-    card.prm_wz += value;
-    card.prr_wz += value;
+    book(card, receipts, quantity, unit_cost);
 }
 
 void book_issue(Magazyn& card, Decimal quantity, Decimal unit_cost)
 {
-    const Decimal value = value_of(quantity, unit_cost);
-    card.stan -= quantity;
-    card.stan_wz -= value;
-    card.rom += quantity;
-    card.ror += quantity;
-    card.rom_wz += value;
-    card.ror_wz += value;
+    book(card, issues, quantity, unit_cost);
 }
 
 void book_sale(Magazyn& card, Decimal quantity, Decimal unit_cost)
 {
-    const Decimal value = value_of(quantity, unit_cost);
-    card.stan -= quantity;
-    card.stan_wz -= value;
-    card.spm += quantity;
-    card.spr += quantity;
-    card.spm_wz += value;
-    card.spr_wz += value;
+    book(card, sales, quantity, unit_cost);
     card.cenaz = unit_cost;
     if (card.stan == 0)
         card.resztki += std::exchange(card.stan_wz, 0);

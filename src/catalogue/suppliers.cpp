@@ -75,9 +75,8 @@ void remove_or_restore_supplier(Database& db, Recno supplier)
 {
     Transaction transaction(db);
     db.remove_all<Dostawcy>({"WHERE recno = ? AND nazwa_1 = '' AND nazwa_2 = ''", supplier});
-    db.modify<Dostawcy>(supplier, [](Dostawcy& row) {
-        row.stat_acc = row.stat_acc == stat_acc::archived ? stat_acc::current : stat_acc::archived;
-    });
+    db.modify<Dostawcy>(supplier,
+                        [](Dostawcy& row) { row.stat_acc = stat_acc::toggled(row.stat_acc, stat_acc::current); });
     transaction.commit();
 }
 

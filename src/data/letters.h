@@ -21,6 +21,12 @@ inline QString flag_of(bool set)
 namespace stat_acc {
 inline const QString archived = u"A"_s;
 inline const QString current = u"B"_s; ///< clients and suppliers
+
+/// "Usuń" archives a row that has history, and the same button brings an archived one back as `restored`.
+inline QString toggled(const QString& stat_acc, const QString& restored)
+{
+    return stat_acc == archived ? restored : archived;
+}
 } // namespace stat_acc
 
 /// `ZLECENIA.status`

@@ -50,6 +50,8 @@ public:
 
     [[nodiscard]] Strips set_all(const std::vector<block::Any>& blocks) const;
     [[nodiscard]] Strips set_letterhead(const Report& report, const QStringList& company_lines) const;
+    /// The dashed line between two copies on one page.
+    [[nodiscard]] Strips set_cut_line() const;
 
     Strips operator()(const ReportTable& table) const { return set_table(table, span_); }
     Strips operator()(const block::Paragraph& paragraph) const;
@@ -58,7 +60,6 @@ public:
     Strips operator()(const block::WriteIn& write_in) const;
     Strips operator()(const block::Signatures& signatures) const;
     Strips operator()(const block::Frame& frame) const;
-    Strips operator()(block::CutLine) const;
     Strips operator()(block::Space space) const { return {Strip{.height = space.millimetres * millimetre}}; }
     Strips operator()(block::PageBreak) const { return {Strip{.is_gap = true, .breaks_page = true}}; }
 
@@ -231,7 +232,7 @@ Strips BlockSetter::operator()(const block::Frame& frame) const
     return strips;
 }
 
-Strips BlockSetter::operator()(block::CutLine) const
+Strips BlockSetter::set_cut_line() const
 {
     Strip strip = gap(12 * millimetre);
     strip.rule(span_, strip.height / 2, Stroke::dashed);
@@ -252,7 +253,7 @@ Strips set_report(const Report& report, const QStringList& company_lines, Span s
     copy.back().keep_with_next = false;
     Strips strips = copy;
     for (int n = 1; n < report.copy_count; ++n) {
-        append(strips, setter(block::CutLine{}));
+        append(strips, setter.set_cut_line());
         append(strips, copy);
     }
     return strips;

@@ -29,7 +29,6 @@ struct PlainText {
     void operator()(const block::Signatures& signatures) { add_row(signatures.captions, std::identity()); }
     void operator()(const block::Frame& frame) { add_blocks(frame.blocks); }
     void operator()(block::Space) {}
-    void operator()(block::CutLine) {}
     void operator()(block::PageBreak) {}
 
     void add_blocks(const std::vector<block::Any>& blocks)
@@ -113,11 +112,6 @@ Report& Report::signatures(const QStringList& captions)
 Report& Report::space(int millimetres)
 {
     return add(block::Space{millimetres});
-}
-
-Report& Report::cut_line()
-{
-    return add(block::CutLine{});
 }
 
 Report& Report::page_break()

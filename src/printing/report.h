@@ -45,11 +45,10 @@ struct Signatures {
 struct Space {
     int millimetres;
 };
-struct CutLine {};
 struct PageBreak {};
 struct Frame;
 
-using Any = std::variant<ReportTable, Paragraph, Pairs, Ticks, WriteIn, Signatures, Space, CutLine, PageBreak, Frame>;
+using Any = std::variant<ReportTable, Paragraph, Pairs, Ticks, WriteIn, Signatures, Space, PageBreak, Frame>;
 
 struct Frame {
     std::vector<Any> blocks;
@@ -91,7 +90,6 @@ public:
     /// Dotted lines side by side, each over its caption.
     Report& signatures(const QStringList& captions);
     Report& space(int millimetres = 4);
-    Report& cut_line();
     Report& page_break();
 
     /// One copy, a line for each row or pair: cells are joined by " | " (empty ones left out), a pair reads

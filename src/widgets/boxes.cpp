@@ -102,16 +102,6 @@ std::optional<QString> choose_file(QWidget* parent, const QString& title, const 
     return chosen_path(dialog);
 }
 
-std::optional<QString> choose_save_file(QWidget* parent, const QString& title, const QString& start,
-                                        const QString& filter)
-{
-    QFileDialog dialog(parent, title, start, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (const QFileInfo proposed(start); !proposed.isDir())
-        dialog.setDefaultSuffix(proposed.suffix());
-    return chosen_path(dialog);
-}
-
 std::optional<QString> choose_folder(QWidget* parent, const QString& title, const QString& start)
 {
     QFileDialog dialog(parent, title, start);

@@ -31,9 +31,6 @@ bool ask_retry(QWidget* parent, const QString& text, const QString& title = {}, 
 /// `start` is a folder or a proposed file; `filter` is like "Zdjęcia (*.jpg *.png)".
 std::optional<QString> choose_file(QWidget* parent, const QString& title, const QString& start = {},
                                    const QString& filter = {}, const QString& accept_caption = {});
-/// A name typed without an extension gets that of `start`.
-std::optional<QString> choose_save_file(QWidget* parent, const QString& title, const QString& start = {},
-                                        const QString& filter = {});
 std::optional<QString> choose_folder(QWidget* parent, const QString& title, const QString& start = {});
 
 } // namespace hrb

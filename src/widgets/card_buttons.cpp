@@ -17,6 +17,20 @@ void run(const Action& action)
 
 } // namespace
 
+void show_archiving(QPushButton* button, bool archived)
+{
+    button->setText(archived ? u"Przywróć"_s : u"Usuń"_s);
+}
+
+void connect_arrows(Grid* grid, QPushButton* previous, QPushButton* next, const Action& then)
+{
+    for (const auto& [arrow, step] : {std::pair(previous, &Grid::previous), std::pair(next, &Grid::next)})
+        on_click(arrow, [grid, step = step, then] {
+            (grid->*step)();
+            then();
+        });
+}
+
 CardButtons::CardButtons(QWidget* host, CardControls controls, CardActions actions)
     : QObject(host), controls_(std::move(controls)), actions_(std::move(actions))
 {

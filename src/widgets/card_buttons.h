@@ -18,6 +18,12 @@ class Grid;
 
 enum class CardMode { browsing, adding, editing };
 
+/// A register's "Usuń" archives a row that has history; on an archived row it reads "Przywróć" and brings it back.
+void show_archiving(QPushButton* button, bool archived);
+
+/// The "<" and ">" beside a list: each moves it a row, then does `then`, which as a rule leaves an edit for the list.
+void connect_arrows(Grid* grid, QPushButton* previous, QPushButton* next, const Action& then);
+
 /// The window makes the buttons and lays them out; any of them can be left out.
 struct CardControls {
     Grid* grid = nullptr;
@@ -58,6 +64,8 @@ public:
     void cancel();
     /// Reloads the list and the card, unless the card is being edited.
     void refresh();
+    /// Ends an edit without saving it, and reloads the list and the card.
+    void back_to_list() { is_browsing() ? refresh() : cancel(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -166,11 +166,6 @@ bool is_cursor_move(const QWidget* widget, const QFocusEvent& event)
            event.reason() != Qt::PopupFocusReason;
 }
 
-void on_focus(QWidget* widget, Action action)
-{
-    on_cursor_move(widget, QEvent::FocusIn, std::move(action));
-}
-
 void on_leave(QWidget* widget, Action action)
 {
     on_cursor_move(widget, QEvent::FocusOut, std::move(action));

@@ -47,8 +47,7 @@ void on_wheel(QWidget* widget, std::function<void(int steps)> action);
 /// Takes the key away from `widget`. On a window or a page it gets the keys that the focused control has no use for
 /// (Insert, F2, Enter, Esc). Qt::Key_Return and Qt::Key_Enter both stand for either Enter key.
 void on_key(QWidget* widget, QKeyCombination key, Action action);
-/// The cursor entered or left the control within its window; switching or closing windows does not count.
-void on_focus(QWidget* widget, Action action);
+/// The cursor left the control for another in its window; switching or closing windows does not count.
 void on_leave(QWidget* widget, Action action);
 /// Whether a change of focus is such a move.
 bool is_cursor_move(const QWidget* widget, const QFocusEvent& event);

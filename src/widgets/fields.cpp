@@ -271,11 +271,6 @@ std::optional<QTime> HourField::time() const
     return digits_of(hour).size() == 4 && read.isValid() ? std::optional(read) : std::nullopt;
 }
 
-void HourField::set_time(QTime time)
-{
-    set_value(time.isValid() ? hh_mm(time) : QString());
-}
-
 bool HourField::is_valid() const
 {
     return value().isEmpty() || time() || value() == end_of_day;

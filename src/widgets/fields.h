@@ -118,7 +118,6 @@ public:
     void set_value(const QString& hour);
     /// Nothing when the field is empty, is not valid or holds "24:00".
     [[nodiscard]] std::optional<QTime> time() const;
-    void set_time(QTime time);
     [[nodiscard]] bool is_valid() const override;
 
 protected:

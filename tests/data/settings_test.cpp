@@ -51,6 +51,8 @@ TEST(Vat, RatesFollowTheDayAndTheCountry)
     EXPECT_EQ(VatRates::on({2011, 1, 1}, false).glob_vat_lista(), u"23,08,05,00,-1,-2"_s);
     EXPECT_EQ(VatRates::on({2024, 1, 1}, true).glob_vat_lista(), u"19,07,00,-1,-2"_s);
     EXPECT_EQ(net_of(100, vat_exempt), 100);
+    EXPECT_EQ(VatRates::on({2012, 12, 31}, false).fk_naz, u"Faktura VAT"_s);
+    EXPECT_EQ(VatRates::on({2013, 1, 1}, true).fk_naz, u"Faktura"_s);
 }
 
 } // namespace

@@ -177,6 +177,11 @@ TEST_F(EmployeesPageTest, AHistoryLineMovesOnlyToAKnownEmployee)
     EXPECT_EQ(line.prac_opis, u"Ola Bąk"_s);
     EXPECT_EQ(line.prowizja, 199);
     EXPECT_EQ(page.grid("grid_hist").column("Pracownik"), QStringList{u"2"_s});
+
+    page.fill("pole_od", dtoc(today.addDays(1)));
+    page.click("odśwież listę");
+    EXPECT_EQ(driver.last_message(), u"Koniec okresu nie może być wcześniejszy niż jego początek."_s);
+    EXPECT_EQ(page.grid("grid_hist").count(), 1);
 }
 
 TEST_F(EmployeesPageTest, AnAbsenceIsAlwaysOfTheEmployeeOnTheCard)
@@ -229,11 +234,34 @@ TEST_F(EmployeeWindows, ThePickersCardFollowsTheSearch)
         EXPECT_EQ(picker.text("pole_imie"), u"Ola"_s);
         picker.screenshot("get_prac");
         picker.click("Usuń");
+        EXPECT_EQ(picker.text("comm_usun"), u"Przywróć"_s);
         picker.click("drukuj listę");
     });
     EXPECT_FALSE(get_prac(nullptr, ws));
     EXPECT_TRUE(is_archived(reread(ola)));
     EXPECT_TRUE(printer.text().contains(u"2 | Bąk Ola | archiwalny"));
+}
+
+TEST_F(EmployeeWindows, ThePickerEndsAnEditAtEscAndLetsOnlyManagersChangeCards)
+{
+    driver.expect_dialog("get_prac", [](Window picker) {
+        picker.click("Edycja");
+        picker.type("pole_nazwisko", "Nowak");
+        picker.press(Qt::Key_Escape);
+        EXPECT_FALSE(picker.is_editable("pole_nazwisko"));
+        EXPECT_TRUE(picker.is_enabled("Nowy") && picker.is_enabled("Edycja"));
+        picker.click("OK");
+    });
+    EXPECT_TRUE(get_prac(nullptr, ws));
+    EXPECT_EQ(reread(ewa).nazwisko + reread(ola).nazwisko, u"ZielińskaBąk"_s);
+
+    set_letters(u"S"_s);
+    driver.expect_dialog("get_prac", [](Window picker) {
+        for (const char* button : {"Nowy", "Edycja", "Usuń"})
+            EXPECT_FALSE(picker.is_enabled(button)) << button;
+        picker.click("Koniec");
+    });
+    EXPECT_FALSE(get_prac(nullptr, ws));
 }
 
 } // namespace

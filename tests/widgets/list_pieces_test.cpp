@@ -14,7 +14,8 @@ public:
     Suppliers(Database& db, bool locks_list) : MalyForm(nullptr, "suppliers", {}), db(db), locks_list(locks_list)
     {
         grid->column(u"Nazwa"_s, &Dostawcy::nazwa);
-        Column{grid, name, Row{bt_add, bt_edit, bt_remove, bt_save}}.attach_to(this);
+        Column{grid, name, Row{bt_previous, bt_next, bt_add, bt_edit, bt_remove, bt_save}}.attach_to(this);
+        connect_arrows(grid, bt_previous, bt_next, [this] { buttons.back_to_list(); });
     }
 
     bool save()
@@ -31,6 +32,8 @@ public:
     bool locks_list;
     TableGrid<Dostawcy>* grid = new TableGrid<Dostawcy>("grid", db, tags::dostaw2);
     TextField* name = text_field("name", 20);
+    QPushButton* bt_previous = button("previous", u"<"_s);
+    QPushButton* bt_next = button("next", u">"_s);
     QPushButton* bt_add = button("add", u"Nowy"_s);
     QPushButton* bt_edit = button("edit", u"Popraw"_s);
     QPushButton* bt_remove = button("remove", u"Usuń"_s);
@@ -88,6 +91,23 @@ TEST_F(CardButtonsTest, AnotherRowIsEitherOutOfReachOrEndsTheEdit)
         EXPECT_EQ(window.text("name"), locks_list ? u"X"_s : u"B"_s);
         EXPECT_EQ(window.is_enabled("save"), locks_list);
     }
+}
+
+TEST_F(CardButtonsTest, TheArrowsStepTheListAndEndAnEditEvenAtItsEnds)
+{
+    add(Dostawcy{.nazwa = u"A"_s});
+    add(Dostawcy{.nazwa = u"B"_s});
+    Driver driver;
+    Suppliers form(ws.db, false);
+    const Window window = driver.show(form);
+    for (const auto& [arrow, shown] : {std::pair{"next", u"B"_s}, {"next", u"B"_s}, {"previous", u"A"_s}}) {
+        window.click("edit");
+        window.type("X");
+        window.click(arrow);
+        EXPECT_EQ(window.text("name"), shown) << arrow;
+        EXPECT_FALSE(window.is_enabled("save")) << arrow;
+    }
+    EXPECT_THAT(window.grid("grid").rows(), ElementsAre(u"A"_s, u"B"_s));
 }
 
 TEST(ListDialog, ReturnsTheChosenRowOrNothing)

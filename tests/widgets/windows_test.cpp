@@ -151,8 +151,8 @@ TEST_F(Windows, BoxesAndFileDialogsReturnTheAnswer)
     EXPECT_THAT(driver.messages(), ElementsAre(u"Zapisać?"_s, u"Drukować?"_s, u"Gotowe..."_s));
 
     const QTemporaryDir folder;
-    driver.pick_file(folder.filePath(u"lista"_s));
-    EXPECT_EQ(choose_save_file(&sample, u"Eksport"_s, u"klienci.xls"_s), folder.filePath(u"lista.xls"_s));
+    driver.pick_file(folder.filePath(u"lista.jpg"_s));
+    EXPECT_EQ(choose_file(&sample, u"Zdjęcie"_s, folder.path()), folder.filePath(u"lista.jpg"_s));
     driver.pick_file(folder.path());
     EXPECT_EQ(choose_folder(&sample, u"Folder"_s), folder.path());
     driver.pick_file({});

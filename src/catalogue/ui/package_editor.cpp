@@ -218,7 +218,7 @@ DefPaks::DefPaks(QWidget* parent, Workstation& ws) : MalyForm(parent, "def_paks"
     }
         .attach_to(this);
 
-    grid->on_click([this] { buttons_.is_browsing() ? buttons_.refresh() : buttons_.cancel(); });
+    grid->on_click([this] { buttons_.back_to_list(); });
     on_click(bt_esc, [this] { reject(); });
     on_key(pole_termin, Qt::Key_Return, [this] { buttons_.save(); });
     buttons_.refresh();

@@ -8,6 +8,7 @@
 #include "catalogue/ui/package_editor.h"
 #include "catalogue/ui/service_card.h"
 #include "widgets/boxes.h"
+#include "widgets/card_buttons.h"
 #include "widgets/navigator.h"
 
 #include <QScopedValueRollback>
@@ -97,14 +98,7 @@ void ServicesPage::connect_actions()
     ws_.user.watch(this, [this] { enable_buttons(); });
     on_key(this, Qt::Key_Escape, [this] { back_to_list(); });
 
-    on_click(bt_p, [this] {
-        grid->previous();
-        back_to_list();
-    });
-    on_click(bt_n, [this] {
-        grid->next();
-        back_to_list();
-    });
+    connect_arrows(grid, bt_p, bt_n, [this] { back_to_list(); });
     on_click(bt_seek, [this] { find(); });
     on_click(bt_clear, [this] { set_filter({}); });
     on_click(bt_arch, [this] { toggle_archived_listed(); });
@@ -178,7 +172,7 @@ void ServicesPage::enable_buttons()
     bt_save->setEnabled(allowed && editing);
     set_enabled(allowed && on_service, {comm_usun, bt_zestaw});
     bt_pakiety->setEnabled(allowed);
-    comm_usun->setText(card->stored().stat_acc == stat_acc::archived ? u"Przywróć"_s : u"Usuń"_s);
+    show_archiving(comm_usun, card->stored().stat_acc == stat_acc::archived);
 }
 
 void ServicesPage::back_to_list()

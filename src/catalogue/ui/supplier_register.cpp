@@ -30,7 +30,6 @@ private:
     void show_supplier(const Dostawcy& shown);
     void show_current() { show_supplier(grid->current().value_or(Dostawcy{})); }
     void adjust_buttons();
-    void browse();
     void end_search(bool found);
     void seek_typed();
     void find_next();
@@ -168,17 +167,15 @@ void SupplierRegister::connect_actions()
     on_edit(pole_seek, [this] { seek_typed(); });
     on_key(pole_seek, Qt::Key_Return, [this] { supplier.recno ? choose() : find_next(); });
     on_click(bt_seek, [this] { find_next(); });
-    grid->on_click([this] { browse(); });
+    grid->on_click([this] { buttons_.back_to_list(); });
     grid->on_activate(u"wybór dostawcy"_s, [this] {
-        browse();
+        buttons_.back_to_list();
         choose();
     });
-    for (const auto& [arrow, step] : {std::pair(bt_p, &Grid::previous), std::pair(bt_n, &Grid::next)})
-        on_click(arrow, [this, step = step] {
-            (grid->*step)();
-            browse();
-            grid->setFocus();
-        });
+    connect_arrows(grid, bt_p, bt_n, [this] {
+        buttons_.back_to_list();
+        grid->setFocus();
+    });
     on_edit(pole_nazwa_1, [this] { pole_nazwa->set_value(supplier_short_name(pole_nazwa_1->value())); });
     on_click(bt_esc, [this] { reject(); });
 }
@@ -192,19 +189,14 @@ void SupplierRegister::show_supplier(const Dostawcy& shown)
 
 void SupplierRegister::adjust_buttons()
 {
-    bt_del->setText(supplier.stat_acc == stat_acc::archived ? u"Przywróć"_s : u"Usuń"_s);
+    show_archiving(bt_del, supplier.stat_acc == stat_acc::archived);
     if (supplier.recno == 0)
         set_enabled(false, {bt_kor, bt_del});
 }
 
-void SupplierRegister::browse()
-{
-    buttons_.is_browsing() ? buttons_.refresh() : buttons_.cancel();
-}
-
 void SupplierRegister::end_search(bool found)
 {
-    browse();
+    buttons_.back_to_list();
     if (found)
         return;
     show_supplier({});

@@ -7,7 +7,6 @@
 #include "shell/strip_place.h"
 #include "shell/ui/data_folder_dialog.h"
 #include "shell/ui/program_info.h"
-#include "users/installation.h"
 #include "users/ui/user_list.h"
 #include "widgets/application.h"
 #include "widgets/boxes.h"

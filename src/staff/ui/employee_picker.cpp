@@ -3,6 +3,7 @@
 #include "base/code_pages.h"
 #include "staff/ui/employee_fields.h"
 #include "staff/ui/staff_prints.h"
+#include "widgets/card_buttons.h"
 #include "widgets/grid.h"
 #include "widgets/maly_form.h"
 
@@ -17,21 +18,16 @@ public:
     [[nodiscard]] std::optional<Prac> employee() const { return grid->current(); }
 
 private:
-    enum class Mode { view, add, edit };
-
     void set_up_list();
     void lay_out();
     void connect_actions();
 
-    void show_current();
-    void show_card(const Prac& employee, Mode mode);
-    void back_to_list();
+    void show_card(const Prac& employee);
+    void adjust_to_mode();
     void search();
-    void add_card();
-    void save();
+    bool save();
 
     Workstation& ws_;
-    Mode mode_ = Mode::view;
     Prac card_;
 
     TextField* pole_seek = text_field("pole_seek", width_of(&Prac::nazwa));
@@ -49,6 +45,29 @@ private:
     QPushButton* comm_usun = danger_button("comm_usun", u"Usuń"_s);
     QPushButton* bt_ok = primary_button("Command1", u"OK"_s);
     QPushButton* bt_end = button("Command2", u"Koniec"_s);
+
+    CardButtons buttons_{this,
+                         {.grid = grid,
+                          .add = bt_new,
+                          .edit = bt_kor,
+                          .remove = comm_usun,
+                          .save = bt_save,
+                          .fields = {fields_.pole_nazwisko},
+                          .locks_list = false},
+                         {.show = [this] { show_card(employee().value_or(Prac{})); },
+                          .begin_adding =
+                              [this] {
+                                  if (!manages_staff(*ws_.user))
+                                      return false;
+                                  show_card({.kod = proposed_employee_code(ws_.db),
+                                             .grupa = card_.grupa,
+                                             .data_zat = ws_.clock.today()});
+                                  return true;
+                              },
+                          .begin_editing = [this] { return manages_staff(*ws_.user); },
+                          .save = [this] { return save(); },
+                          .remove = [this] { archive_or_restore_employee(ws_.db, card_.recno); },
+                          .mode_shown = [this] { adjust_to_mode(); }}};
 };
 
 GetPrac::GetPrac(QWidget* parent, Workstation& ws) : MalyForm(parent, "get_prac", u"Kartoteka pracowników"_s), ws_(ws)
@@ -58,7 +77,7 @@ GetPrac::GetPrac(QWidget* parent, Workstation& ws) : MalyForm(parent, "get_prac"
     lay_out();
     connect_actions();
     grid->first();
-    show_current();
+    buttons_.refresh();
     pole_seek->setFocus();
 }
 
@@ -106,64 +125,36 @@ void GetPrac::connect_actions()
 {
     on_edit(pole_seek, [this] { search(); });
     on_key(pole_seek, Qt::Key_Return, [this] { accept(); });
-    grid->on_current_changed([this] { show_current(); });
-    grid->on_click([this] { show_current(); });
+    grid->on_click([this] { buttons_.back_to_list(); });
     grid->on_activate(u"wybór pracownika"_s, [this] { accept(); });
     on_edit(fields_.pole_nazwisko, [this] {
         const QString short_name = plain_letters(fields_.pole_nazwisko->value()).toUpper();
         fields_.pole_nazwa->set_value(short_name.left(width_of(&Prac::nazwa)));
     });
 
-    on_click(bt_previous, [this] {
-        grid->previous();
-        back_to_list();
-    });
-    on_click(bt_next, [this] {
-        grid->next();
-        back_to_list();
+    connect_arrows(grid, bt_previous, bt_next, [this] {
+        buttons_.back_to_list();
+        grid->setFocus();
     });
     on_click(bt_print, [this] { print_employee_list(this, ws_); });
-    on_click(bt_new, [this] { add_card(); });
-    on_click(bt_kor, [this] { show_card(card_, Mode::edit); });
-    on_click(bt_save, [this] { save(); });
-    on_click(comm_usun, [this] {
-        archive_or_restore_employee(ws_.db, card_.recno);
-        back_to_list();
-    });
     on_click(bt_ok, [this] { accept(); });
     on_click(bt_end, [this] { reject(); });
 }
 
-void GetPrac::show_current()
-{
-    show_card(employee().value_or(Prac{}), Mode::view);
-}
-
-void GetPrac::show_card(const Prac& employee, Mode mode)
+void GetPrac::show_card(const Prac& employee)
 {
     card_ = employee;
-    mode_ = mode;
     pole_kod->set_value(card_.kod);
     fields_.show(card_);
-
-    const bool editing = mode != Mode::view;
-    const bool manages = manages_staff(*ws_.user);
-    const bool is_stored = card_.recno != 0;
-    fields_.set_editable(editing);
-    set_editable(mode == Mode::add, {pole_kod});
-    if (editing)
-        fields_.pole_nazwisko->setFocus();
-    bt_new->setEnabled(manages && !editing);
-    bt_kor->setEnabled(manages && !editing && is_stored);
-    comm_usun->setEnabled(manages && is_stored);
-    bt_save->setEnabled(editing);
 }
 
-void GetPrac::back_to_list()
+void GetPrac::adjust_to_mode()
 {
-    grid->setFocus();
-    grid->reload();
-    show_current();
+    fields_.set_editable(!buttons_.is_browsing());
+    set_editable(buttons_.is_adding(), {pole_kod});
+    show_archiving(comm_usun, is_archived(card_));
+    if (!manages_staff(*ws_.user))
+        set_enabled(false, {bt_new, bt_kor, comm_usun});
 }
 
 void GetPrac::search()
@@ -172,28 +163,22 @@ void GetPrac::search()
     grid->seek(pole_seek->value().trimmed().toUpper());
 }
 
-void GetPrac::add_card()
-{
-    show_card({.kod = proposed_employee_code(ws_.db), .grupa = card_.grupa, .data_zat = ws_.clock.today()}, Mode::add);
-}
-
-void GetPrac::save()
+bool GetPrac::save()
 {
     if (!fields_.check())
-        return;
+        return false;
     Prac edited = card_;
     edited.kod = pole_kod->int_value();
     fields_.read_changes_into(edited);
 
-    if (mode_ == Mode::edit) {
-        if (!confirm_saved(this, save_employee(ws_.db, card_, edited)))
-            return;
-    } else {
-        if (!confirm_saved(this, add_employee(ws_.db, edited)))
-            return pole_kod->setFocus();
-        grid->select(find_employee(ws_.db, edited.kod).value_or(Prac{}).recno);
+    if (!buttons_.is_adding())
+        return confirm_saved(this, save_employee(ws_.db, card_, edited));
+    if (!confirm_saved(this, add_employee(ws_.db, edited))) {
+        pole_kod->setFocus();
+        return false;
     }
-    back_to_list();
+    grid->select(find_employee(ws_.db, edited.kod).value_or(Prac{}).recno);
+    return true;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "staff/ui/history_tab.h"
 #include "staff/ui/statistics_tab.h"
 #include "staff/work_history.h"
+#include "widgets/card_buttons.h"
 #include "widgets/photos.h"
 
 #include <QShowEvent>
@@ -86,14 +87,7 @@ void EmployeesPage::connect_list()
 {
     grid->on_current_changed([this] { show_current(); });
     grid->on_click([this] { show_current(); });
-    on_click(bt_previous, [this] {
-        grid->previous();
-        back_to_list();
-    });
-    on_click(bt_next, [this] {
-        grid->next();
-        back_to_list();
-    });
+    connect_arrows(grid, bt_previous, bt_next, [this] { back_to_list(); });
     on_right_click(bt_status, u"lista wszystkich pracowników, także archiwalnych"_s,
                    [this] { grid->set_order(tags::prac6); });
     on_click(bt_absences, [this] {
@@ -188,7 +182,7 @@ void EmployeesPage::show_card(const Prac& shown)
 void EmployeesPage::show_status()
 {
     lab_status->setText(stored_.recno == 0 ? u"...."_s : employee_status_text(stored_));
-    comm_usun->setText(is_archived(stored_) ? u"Przywróć"_s : u"Usuń"_s);
+    show_archiving(comm_usun, is_archived(stored_));
 }
 
 void EmployeesPage::show_photo(const QString& path)

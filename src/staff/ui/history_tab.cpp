@@ -12,7 +12,7 @@ WorkHistoryTab::WorkHistoryTab(Workstation& ws) : ws_(ws)
 {
     set_up_list();
     Column{
-        Row{u"Okres:"_s, pole_od, u"do:"_s, pole_do, bt_lista, stretch},
+        Row{period_.row(u"Okres:"_s, u"do:"_s), bt_lista, stretch},
         grid,
         Row{u"Pracownik"_s, pole_prac, pole_prac_opis, Gap{}, u"Prowizja"_s, pole_procent, u"%"_s, pole_prowizja,
             u"zł"_s, Gap{}, bt_popraw, bt_zap},
@@ -21,7 +21,7 @@ WorkHistoryTab::WorkHistoryTab(Workstation& ws) : ws_(ws)
     set_correcting(false);
 
     on_click(bt_lista, [this] {
-        if (check_fields({pole_od, pole_do}))
+        if (period_.checked())
             list();
     });
     grid->on_current_changed([this] { show_line(); });
@@ -62,7 +62,7 @@ void WorkHistoryTab::show_employee(int kod)
 
 void WorkHistoryTab::list()
 {
-    grid->set_rows(work_history(ws_.db, kod_, {pole_od->value(), pole_do->value()}));
+    grid->set_rows(work_history(ws_.db, kod_, {period_.from->value(), period_.to->value()}));
     grid->first();
     show_line();
 }

@@ -3,6 +3,7 @@
 #include "data/workstation.h"
 #include "widgets/fields.h"
 #include "widgets/grid.h"
+#include "widgets/period_fields.h"
 
 namespace hrb {
 
@@ -24,8 +25,7 @@ private:
     Workstation& ws_;
     int kod_ = 0;
 
-    DateField* pole_od = date_field("pole_od", Period::month_of(ws_.clock.today()).from);
-    DateField* pole_do = date_field("pole_do", ws_.clock.today());
+    PeriodFields period_{"pole_od", "pole_do", {Period::month_of(ws_.clock.today()).from, ws_.clock.today()}};
     QPushButton* bt_lista = button("bt_lista", u"odśwież listę"_s);
     ListGrid<AnalObr>* grid = new ListGrid<AnalObr>("grid_hist");
     IntegerField* pole_prac = integer_field("pole_prac", width_of(&AnalObr::pracownik));

@@ -13,6 +13,7 @@
 #include "warehouse/ui/supplier_order_form.h"
 #include "warehouse/ui/warehouse_names.h"
 #include "widgets/boxes.h"
+#include "widgets/card_buttons.h"
 #include "widgets/layout.h"
 #include "widgets/wait_notice.h"
 
@@ -78,14 +79,7 @@ void GoodsPage::connect_card()
 {
     grid->on_current_changed([this] { show_current(); });
     grid->on_click([this] { show_current(); });
-    on_click(bt_poprzedni, [this] {
-        grid->previous();
-        back_to_list();
-    });
-    on_click(bt_nastepny, [this] {
-        grid->next();
-        back_to_list();
-    });
+    connect_arrows(grid, bt_poprzedni, bt_nastepny, [this] { back_to_list(); });
     on_key(this, Qt::Key_Escape, [this] { back_to_list(); });
     on_click(bt_szukaj, [this] { find(); });
     on_click(ch_99, [this] { show_stock(); });
@@ -178,7 +172,7 @@ void GoodsPage::enable_buttons()
     bt_nowy->setEnabled(!editing);
     bt_edycja->setEnabled(!editing && ws_.user->has(Right::administrator, Right::manager));
     bt_zapisz->setEnabled(editing);
-    bt_usun->setText(grid->current().value_or(Katalog{}).stat_acc == stat_acc::archived ? u"Przywróć"_s : u"Usuń"_s);
+    show_archiving(bt_usun, grid->current().value_or(Katalog{}).stat_acc == stat_acc::archived);
 }
 
 void GoodsPage::back_to_list()
