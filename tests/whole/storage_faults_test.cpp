@@ -89,19 +89,20 @@ void copy_files(const QString& from, const QString& to)
 }
 
 class StorageFaults : public testing::Test {
-protected:
+public:
     StorageFaults() : StorageFaults(false) {}
-
-    explicit StorageFaults(bool with_shared_folder)
-    {
-        prepare_salon(data_folder, with_shared_folder ? shared_folder : QString());
-        StartFolder(home.path()).set_sys_dir(u"dane"_s);
-    }
 
     ~StorageFaults() override
     {
         program.QUIT_FUN();
         QDir::setCurrent(real_current_folder);
+    }
+
+protected:
+    explicit StorageFaults(bool with_shared_folder)
+    {
+        prepare_salon(data_folder, with_shared_folder ? shared_folder : QString());
+        StartFolder(home.path()).set_sys_dir(u"dane"_s);
     }
 
     void SetUp() override
@@ -137,7 +138,7 @@ protected:
         choose(u"2 - START - KASA"_s);
         const Window kasa = driver.window("kasa");
         kasa.select_tab(u"Bieżące płatności");
-        const Window payments = kasa.part("platnosci");
+        Window payments = kasa.part("platnosci");
         payments.fire_timers(1s);
         return payments;
     }
@@ -412,9 +413,10 @@ TEST_F(StorageFaults, ADamagedContainerIsRepairedAndThenTheProgramEndsWithNothin
 /// The shared folder, from which the clients and their vouchers come, lets the cash desk down while the data folder
 /// stays. A payment by voucher writes to both.
 class SharedFolderFaults : public StorageFaults {
-protected:
+public:
     SharedFolderFaults() : StorageFaults(true) {}
 
+protected:
     /// 50 zł of the first waiting order from Ewa's voucher, and the rest in cash.
     static void type_voucher_payment(const Window& payments)
     {
