@@ -444,6 +444,7 @@ protected:
             auto* message_box = qobject_cast<QMessageBox*>(box.widget());
             QAbstractButton* retry = message_box ? message_box->button(QMessageBox::Retry) : nullptr;
             ASSERT_TRUE(retry) << "no retry in: " << driver.last_message().toStdString();
+            box.screenshot("shared folder gone");
             mend();
             retry->click();
         };
