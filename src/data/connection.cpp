@@ -52,6 +52,23 @@ Failure failure_of(const SQLite::Exception& error, const QString& file)
     }
 }
 
+/// SQLite does not say which of the attached files refused, so each is asked in turn.
+QString file_at_fault(const SQLite::Exception& error, sqlite3* connection, const QString& file,
+                      const QString& second_file)
+{
+    if (second_file.isEmpty())
+        return file;
+    const auto has_moved = [&](const char* schema) {
+        int moved = 0;
+        return sqlite3_file_control(connection, schema, SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+    };
+    if (error.getExtendedErrorCode() == SQLITE_READONLY_DBMOVED)
+        return !has_moved("main") && has_moved("second") ? second_file : file;
+    if ((error.getErrorCode() & 0xFF) == SQLITE_READONLY && sqlite3_db_readonly(connection, "second") == 1)
+        return second_file;
+    return file;
+}
+
 /// Short, uneven pauses: SQLite's own ever longer ones let a busy workstation starve the others.
 void wait_a_moment()
 {
@@ -280,9 +297,7 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
                 wait_a_moment();
                 continue;
             }
-            const bool second_refused = (error.getErrorCode() & 0xFF) == SQLITE_READONLY &&
-                                        sqlite3_db_readonly(state_->sqlite.getHandle(), "second") == 1;
-            throw failure_of(error, second_refused ? state_->second_file : file_);
+            throw failure_of(error, file_at_fault(error, state_->sqlite.getHandle(), file_, state_->second_file));
         }
     }
 }

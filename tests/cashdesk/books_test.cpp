@@ -26,8 +26,8 @@ protected:
 TEST(DesksTest, TheLettersDecideWhichDesksAreOffered)
 {
     struct Case {
-        const char* letters;
-        DeskUse use;
+        const char* letters = nullptr;
+        DeskUse use = DeskUse::payments;
         QList<int> desks;
     };
     const Case cases[] = {

@@ -79,7 +79,7 @@ TEST_F(KitCheck, OnlyTheTickedOptionalComponentsAreTestedAndTaken)
     add_component(3, flag::no, 1);
     add_component(4, flag::no, 0.1_d);
     add_component(5, flag::no, 1, 0);
-    const auto tick = [this](std::vector<int> rows, bool confirm) {
+    const auto tick = [this](const std::vector<int>& rows, bool confirm) {
         driver.expect_dialog("get_mtzm", [=](Window offer) {
             EXPECT_THAT(offer.grid("Grid1").column("Stan"), ElementsAre(u"100"_s, u"10"_s, u"0"_s));
             for (const int row : rows)

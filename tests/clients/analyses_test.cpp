@@ -32,11 +32,11 @@ protected:
 
     Zlecenia order(int klient, int day, std::vector<ZlcOper> lines, const QString& status = order_status::paid)
     {
-        const Zlecenia head = add(Zlecenia{.time_rej = Moment({2024, 3, day}, {23, 59, 59}),
-                                           .status = status,
-                                           .zlecenie = ++orders,
-                                           .klient = klient,
-                                           .wartosc = 1});
+        Zlecenia head = add(Zlecenia{.time_rej = Moment({2024, 3, day}, {23, 59, 59}),
+                                     .status = status,
+                                     .zlecenie = ++orders,
+                                     .klient = klient,
+                                     .wartosc = 1});
         for (ZlcOper& line : lines) {
             line.time_rej = head.time_rej;
             line.zlecenie = head.zlecenie;

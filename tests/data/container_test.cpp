@@ -36,7 +36,7 @@ protected:
     /// A data folder without a container, whose klienci.dbf has a living client between two deleted ones.
     QString folder_with_dbase_clients(const QString& discount)
     {
-        const QString folder = home.filePath(u"stare"_s);
+        QString folder = home.filePath(u"stare"_s);
         make_folder(folder);
         python(uR"(
 import dbf, datetime

@@ -1,3 +1,4 @@
+#include "data/container.h"
 #include "data/counters.h"
 #include "data/schema.h"
 #include "support/failures.h"
@@ -119,6 +120,31 @@ TEST_F(Tables, SharedTablesComeFromTheSecondFolder)
     EXPECT_FALSE(ws.db.has_second());
     EXPECT_EQ(ws.db.count<Klienci>(), 0);
     EXPECT_EQ(ws.db.count<Schedul>(), 1);
+}
+
+// SQLite does not say which of the two files refused, and it is that file that the box names and waits for.
+TEST_F(Tables, AFailureNamesTheFolderThatWentAway)
+{
+    const QString shared = home.filePath(u"wspólne"_s);
+    make_data_folder(shared);
+    ws.desk.std_pth_ktr = shared;
+    ws.attach_second_folder();
+    for (const QString& folder : {shared, ws.sys_dir}) {
+        SCOPED_TRACE(folder.toStdString());
+        const QString gone = folder + u"-gone"_s;
+        ASSERT_TRUE(QDir().rename(folder, gone));
+        try {
+            Transaction transaction(ws.db);
+            add(Schedul{.klient = 7});
+            add(Klienci{.kod = 7});
+            transaction.commit();
+            ADD_FAILURE() << "written to a folder that is gone";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(std::pair(failure.kind, failure.subject),
+                      std::pair(Failure::Kind::missing, container_file(folder)));
+        }
+        ASSERT_TRUE(QDir().rename(gone, folder));
+    }
 }
 
 TEST(Rows, SavingACardKeepsWhatOthersChanged)

@@ -209,8 +209,10 @@ TEST(LibrarySubstitutes, ACircleEndsAndALongChainIsCut)
     expect_texts(
         {{pok_zn(7, {}, prices), u"Lakier"}, {pok_zn(8, u"B"_s, prices), u"Lakier"}, {pok_zn(0, u"A"_s, prices), u""}});
 
+    constexpr int links = 150;
     std::vector<Substitution> chain;
-    for (int link = 0; link < 150; ++link)
+    chain.reserve(links);
+    for (int link = 0; link < links; ++link)
         chain.push_back({QString::number(link), QString::number(link + 1)});
     get_in_z(u"0"_s, chain, {}, found = {});
     EXPECT_EQ(found.size(), 10U);

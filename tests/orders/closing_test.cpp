@@ -65,8 +65,8 @@ TEST(OrderDiscountTest, APercentIsCappedByTheClientAndAnAmountOnlyByTheValue)
 {
     struct Case {
         Decimal wartosc, max_rabat;
-        int std_dkl;
-        void (OrderDiscount::*set)(Decimal);
+        int std_dkl = 0;
+        void (OrderDiscount::*set)(Decimal) = nullptr;
         Decimal typed, percent, due;
     };
     const auto percent = &OrderDiscount::set_percent;

@@ -37,8 +37,8 @@ TEST_F(StaffReport, EachMethodValuesTheLinesAndATotalIsTheSumOfItsLines)
     using enum ServiceCommission;
     const struct {
         TurnoverRules rules;
-        const char* lines;
-        const char* orders;
+        const char* lines = nullptr;
+        const char* orders = nullptr;
     } cases[] = {
         {{by_groups},
          "70/8.75 92/18.4 27.11/1.36 0/0 89.5/11.19 105/0 20/2",

@@ -22,6 +22,7 @@ protected:
     static std::vector<bool> overlaps(const Lane& lane)
     {
         std::vector<bool> marks;
+        marks.reserve(lane.bookings.size());
         for (const ShownBooking& booking : lane.bookings)
             marks.push_back(booking.overlaps);
         return marks;

@@ -31,7 +31,7 @@ protected:
         add(service);
     }
 
-    void reserve(const Driver::Script& script, VisitSlot slot = {today})
+    void reserve(const Driver::Script& script, const VisitSlot& slot = {today})
     {
         driver.expect_dialog("new_wizyt", script);
         new_wizyt(nullptr, ws, slot, stations);

@@ -10,9 +10,10 @@ namespace {
 
 /// A start folder in which the program has never run.
 class StartUpTest : public testing::Test {
-protected:
+public:
     ~StartUpTest() override { QDir::setCurrent(real_current_folder); }
 
+protected:
     /// As after an earlier start.
     void prepare_data_folder()
     {

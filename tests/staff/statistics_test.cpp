@@ -9,7 +9,7 @@ protected:
     /// An order with one service line of employee 7, worth 100 net.
     Zlecenia add_order(int klient, QDate day, const QString& status = order_status::paid)
     {
-        const Zlecenia order =
+        Zlecenia order =
             add(Zlecenia{.time_rej = Moment(day), .status = status, .zlecenie = ++last_order_, .klient = klient});
         add(ZlcOper{.time_rej = order.time_rej, .zlecenie = order.zlecenie, .pracownik = 7, .ilosc = 1, .cenab = 122});
         return order;

@@ -98,6 +98,7 @@ std::vector<std::unique_ptr<ChildProcess>> start_together(int count, const Child
                                                           const QStringList& arguments)
 {
     std::vector<std::unique_ptr<ChildProcess>> children;
+    children.reserve(count);
     for (int number = 0; number < count; ++number)
         children.push_back(std::make_unique<ChildProcess>(program, arguments + QStringList{QString::number(number)}));
     for (const auto& child : children)

@@ -148,9 +148,9 @@ Line GridDriver::line(const Which& row) const
     const int index = row_index(row);
     const Lines& in_view = grid_->pane_.lines();
     const int offset = index - top_index();
-    const Line found = offset >= 0 && offset < std::ssize(in_view)
-                           ? in_view[offset]
-                           : first_of(grid_->source().from_end(Direction::forward, 1, index));
+    Line found = offset >= 0 && offset < std::ssize(in_view)
+                     ? in_view[offset]
+                     : first_of(grid_->source().from_end(Direction::forward, 1, index));
     if (!found)
         refuse(name_, u"row %1"_s.arg(index));
     if (found->cells.empty())

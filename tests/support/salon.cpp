@@ -50,11 +50,13 @@ QString dump_of(Database& db)
     return dump;
 }
 
-FailingWrite::FailingWrite(Database& db, int nth) : db_(db), nth_(nth)
+FailingWrite::FailingWrite(Database& db, int nth) : FailingWrite(db, nth, fill_the_disk) {}
+
+FailingWrite::FailingWrite(Database& db, int nth, std::function<void()> spoil) : db_(db), nth_(nth)
 {
-    db.on_statement = [nth, writes = writes_](const Sql& sql) {
+    db.on_statement = [nth, writes = writes_, spoil = std::move(spoil)](const Sql& sql) {
         if (is_write(sql) && (++*writes == nth || nth == every))
-            fill_the_disk();
+            spoil();
     };
 }
 

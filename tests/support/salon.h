@@ -22,6 +22,9 @@ public:
     static constexpr int every = 0;
 
     FailingWrite(Database& db, int nth);
+    /// Runs `spoil` just before the `nth` write, which then fails, or not, as SQLite finds the folder: `spoil` may
+    /// take the folder away, say.
+    FailingWrite(Database& db, int nth, std::function<void()> spoil);
     ~FailingWrite();
     FailingWrite(const FailingWrite&) = delete;
     FailingWrite& operator=(const FailingWrite&) = delete;

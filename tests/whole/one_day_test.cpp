@@ -27,13 +27,14 @@ struct ItemCard {
 };
 
 class OneDay : public testing::Test {
-protected:
+public:
     ~OneDay() override
     {
         program.QUIT_FUN();
         QDir::setCurrent(real_current_folder);
     }
 
+protected:
     void choose(const QString& prompt)
     {
         for (QAction* action : driver.window("menu_strip").widget()->findChildren<QAction*>())
@@ -263,7 +264,7 @@ protected:
     {
         sign_in("ola", u"łąka"_s);
         salon.click("Kasa");
-        const Window kasa = driver.window("kasa");
+        Window kasa = driver.window("kasa");
         kasa.select_tab(u"Raport kasowy / Operacje kasowe");
         const Window book = kasa.part("raport_kasowy");
         driver.expect_dialog("kasa_kpw", [&](Window form) {

@@ -166,7 +166,7 @@ private:
 };
 
 class RandomUse : public testing::TestWithParam<unsigned> {
-protected:
+public:
     RandomUse()
     {
         make_sample_salon(folder, {.now = Moment(QDate(2024, 3, 14), QTime(11, 0)), .days = 30, .employees = 4});
@@ -191,6 +191,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+protected:
     void sign_in()
     {
         driver.expect_dialog("get_user", [](Window dialog) {

@@ -1,8 +1,9 @@
 // The data folder lets the open windows down: a write refused at each step of a payment, a full disk, a folder made
-// read-only, a folder that vanishes, a damaged container. Each time the receptionist is told in Polish, nothing is
-// half-written, and what she typed waits on the screen for the next try.
+// read-only, a folder that vanishes, a damaged container; and the shared folder vanishes too. Each time the
+// receptionist is told in Polish, nothing is half-written, and what she typed waits on the screen for the next try.
 
 #include "books.h"
+#include "cashdocs/vouchers.h"
 #include "data/container.h"
 #include "data/exclusive_use.h"
 #include "orders/closing.h"
@@ -32,13 +33,22 @@ constexpr int client = 7;
 const QString client_name = u"Nowak Ewa"_s;
 constexpr std::array waiting_prices{80, 90, 100, 110};
 constexpr int open_price = 150;
+constexpr qint64 voucher_number = 2412'000'001;
 
-/// Ola at the reception, four orders of Ewa Nowak waiting at the cash desk and one still open in the salon.
-void prepare_salon(const QString& folder)
+/// Ola at the reception, four orders of Ewa Nowak waiting at the cash desk and one still open in the salon. With a
+/// shared folder, the clients come from there, and so does Ewa's gift voucher of 500 zł.
+void prepare_salon(const QString& folder, const QString& shared_folder = {})
 {
     make_data_folder(folder);
     Workstation ws(folder);
     ws.db.open(container_file(folder));
+    if (!shared_folder.isEmpty()) {
+        make_data_folder(shared_folder);
+        DeskSettings desk;
+        desk.std_pth_ktr = shared_folder;
+        ws.save(ws.desk, desk);
+        ws.attach_second_folder();
+    }
     ws.user.set({.has_user = u"OLA"_s, .has_status = u"A"_s});
     ws.db.app_bl(Kody{.kod = u"OLA"_s,
                       .imie = u"Aleksandra"_s,
@@ -64,6 +74,8 @@ void prepare_salon(const QString& folder)
             EXPECT_EQ(close_order(ws, {ws.db.at<Zlecenia>(order.recno).value(), Ending::hand_over, 0, price}).outcome,
                       CloseResult::Outcome::closed);
     }
+    if (!shared_folder.isEmpty())
+        issue_voucher(ws, {.klient = client, .kwota = 500, .numer_bonu = voucher_number, .kwota_nom = 500});
 }
 
 /// The files of a folder, its subfolders left empty.
@@ -77,17 +89,20 @@ void copy_files(const QString& from, const QString& to)
 }
 
 class StorageFaults : public testing::Test {
-protected:
-    StorageFaults()
-    {
-        prepare_salon(data_folder);
-        StartFolder(home.path()).set_sys_dir(u"dane"_s);
-    }
+public:
+    StorageFaults() : StorageFaults(false) {}
 
     ~StorageFaults() override
     {
         program.QUIT_FUN();
         QDir::setCurrent(real_current_folder);
+    }
+
+protected:
+    explicit StorageFaults(bool with_shared_folder)
+    {
+        prepare_salon(data_folder, with_shared_folder ? shared_folder : QString());
+        StartFolder(home.path()).set_sys_dir(u"dane"_s);
     }
 
     void SetUp() override
@@ -123,7 +138,7 @@ protected:
         choose(u"2 - START - KASA"_s);
         const Window kasa = driver.window("kasa");
         kasa.select_tab(u"Bieżące płatności");
-        const Window payments = kasa.part("platnosci");
+        Window payments = kasa.part("platnosci");
         payments.fire_timers(1s);
         return payments;
     }
@@ -206,6 +221,7 @@ protected:
     const QString real_current_folder = QDir::currentPath();
     TemporaryHome home;
     const QString data_folder = home.filePath(u"dane"_s);
+    const QString shared_folder = home.filePath(u"wspólne"_s);
     Driver driver;
     bool has_quit = false;
     std::unique_ptr<PrintSpy> printed; // so that the receipts print nowhere
@@ -392,6 +408,140 @@ TEST_F(StorageFaults, ADamagedContainerIsRepairedAndThenTheProgramEndsWithNothin
     EXPECT_THAT(check_books(reopened), IsEmpty());
     EXPECT_EQ(
         reopened.number(Sql::trusted("SELECT count(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'")), 0);
+}
+
+/// The shared folder, from which the clients and their vouchers come, lets the cash desk down while the data folder
+/// stays. A payment by voucher writes to both.
+class SharedFolderFaults : public StorageFaults {
+public:
+    SharedFolderFaults() : StorageFaults(true) {}
+
+protected:
+    /// 50 zł of the first waiting order from Ewa's voucher, and the rest in cash.
+    static void type_voucher_payment(const Window& payments)
+    {
+        payments.grid("Grid1").click(0);
+        payments.click("opc_bon");
+        payments.fill("pole_bon", QString::number(voucher_number));
+        payments.fill("kwota_bon", "50");
+    }
+
+    /// What `type_voucher_payment` typed for an order of `wartosc` is still there after the page's next tick.
+    static void expect_typed_voucher_payment(const Window& payments, int wartosc)
+    {
+        payments.fire_timers(1s);
+        EXPECT_EQ(payments.grid("Grid1").current_index(), 0);
+        EXPECT_TRUE(payments.is_checked("opc_bon"));
+        EXPECT_EQ(payments.text("pole_bon"), QString::number(voucher_number));
+        EXPECT_EQ(payments.text("kwota_bon"), u"50,00"_s);
+        EXPECT_EQ(payments.text("kwota_gotowka"), amount_text(wartosc - 50));
+    }
+
+    /// For the box that offers "Ponów": `mend` puts the folder back while it waits, and then it is retried.
+    Driver::Script retry_after(std::function<void()> mend)
+    {
+        return [this, mend = std::move(mend)](const Window& box) {
+            auto* message_box = qobject_cast<QMessageBox*>(box.widget());
+            QAbstractButton* retry = message_box ? message_box->button(QMessageBox::Retry) : nullptr;
+            ASSERT_TRUE(retry) << "no retry in: " << driver.last_message().toStdString();
+            box.screenshot("shared folder gone");
+            mend();
+            retry->click();
+        };
+    }
+
+    void put_back() { ASSERT_TRUE(QDir().rename(gone, shared_folder)); }
+
+    const QString gone = shared_folder + u"-gone"_s;
+};
+
+TEST_F(SharedFolderFaults, AVanishedSharedFolderLosesNothingAndTheDeskPaysOnOnceItIsBack)
+{
+    struct Return {
+        const char* name;
+        std::function<void()> put_back;
+    };
+    const Return returns[] = {
+        {"renamed back", [this] { put_back(); }},
+        // As when the share is mounted anew: the file at the path is not the one that was opened.
+        {"put back from a copy", [&] { copy_files(gone, shared_folder); }},
+    };
+    const Window payments = open_payments();
+    int paid = 0;
+    for (const Return& way : returns) {
+        SCOPED_TRACE(way.name);
+        type_voucher_payment(payments);
+        const QString before = dump_of(db());
+        ASSERT_TRUE(QDir().rename(shared_folder, gone));
+        pay(payments, retry_after(way.put_back));
+        const QStringList messages = driver.take_messages();
+        ASSERT_GE(messages.size(), 2);
+        EXPECT_THAT(messages[1].toStdString(), HasSubstr(container_file(shared_folder).toStdString()));
+        EXPECT_THAT(messages[1].toStdString(), HasSubstr("Niczego nie zapisano."));
+        EXPECT_EQ(dump_of(db()), before);
+        expect_typed_voucher_payment(payments, waiting_prices.at(paid));
+
+        pay(payments);
+        EXPECT_EQ(driver.take_messages().size(), 1);
+        EXPECT_EQ(receipts(), ++paid);
+        Workstation keeper(shared_folder);
+        EXPECT_FALSE(ExclusiveUse(keeper)) << "the open cash desk no longer keeps others out of the shared folder";
+    }
+    EXPECT_EQ(db().sum(&ZalTran::kwota, {"WHERE kwota < 0"}), -50 * paid);
+    EXPECT_THAT(check_books(db()), IsEmpty());
+}
+
+// Before the payment's first write to the shared folder, SQLite finds its file gone and nothing is written. After
+// that write, the payment commits to the file that it holds open, which comes back with the folder.
+TEST_F(SharedFolderFaults, TheSharedFolderMayVanishAtEachStepOfAPaymentByVoucherAndEachFolderHoldsAllOrNothing)
+{
+    const Window payments = open_payments();
+    type_voucher_payment(payments);
+    const QString before = dump_of(db());
+    driver.otherwise(retry_after([this] { put_back(); }));
+    int refused = 0;
+    for (int step = 1; receipts() == 0; ++step) {
+        SCOPED_TRACE(step);
+        const FailingWrite vanishing(db(), step, [&] { ASSERT_TRUE(QDir().rename(shared_folder, gone)); });
+        pay(payments);
+        ASSERT_FALSE(vanishing.was_let_through()) << "the payment never needed the shared folder";
+        if (QFileInfo::exists(gone)) {
+            // It went after the payment's first write there.
+            put_back();
+            continue;
+        }
+        ++refused;
+        const QStringList messages = driver.take_messages();
+        ASSERT_EQ(messages.size(), 3);
+        EXPECT_THAT(messages[1].toStdString(), HasSubstr("zniknął: " + container_file(shared_folder).toStdString()));
+        EXPECT_THAT(messages[1].toStdString(), HasSubstr("Niczego nie zapisano."));
+        ASSERT_EQ(dump_of(db()), before);
+        expect_typed_voucher_payment(payments, waiting_prices[0]);
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_THAT(check_books(db()), IsEmpty());
+
+    // Another workstation finds the whole payment in the shared folder too.
+    Database shared;
+    shared.open(container_file(shared_folder));
+    EXPECT_EQ(shared.sum(&ZalTran::kwota, {"WHERE kwota < 0"}), -50);
+    EXPECT_EQ(shared.number(Sql::trusted("SELECT count(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'")),
+              0);
+}
+
+TEST_F(SharedFolderFaults, AModuleOpenedWhileTheSharedFolderIsAwayWaitsForItAndOpensOnceItIsBack)
+{
+    open_payments();
+    ASSERT_TRUE(QDir().rename(shared_folder, gone));
+    sign_in();
+    driver.expect_dialog(u"a question", retry_after([this] { put_back(); }));
+    choose(u"1 - START - SALON"_s);
+    EXPECT_THAT(driver.messages().value(0).toStdString(), HasSubstr(container_file(shared_folder).toStdString()));
+    EXPECT_FALSE(driver.is_open("salon"));
+
+    sign_in();
+    choose(u"1 - START - SALON"_s);
+    EXPECT_TRUE(driver.is_open("salon"));
 }
 
 } // namespace
