@@ -544,5 +544,37 @@ TEST_F(SharedFolderFaults, AModuleOpenedWhileTheSharedFolderIsAwayWaitsForItAndO
     EXPECT_TRUE(driver.is_open("salon"));
 }
 
+// Both folders on one share that drops: the data folder comes back first, and the desk goes on waiting for the
+// shared one instead of opening the data folder alone and losing its connection.
+TEST_F(SharedFolderFaults, WhenBothFoldersGoTheDeskWaitsForEachBeforeItOpensThemAgain)
+{
+    const Window payments = open_payments();
+    type_voucher_payment(payments);
+    const QString before = dump_of(db());
+    const QString data_gone = data_folder + u"-gone"_s;
+    ASSERT_TRUE(QDir().rename(shared_folder, gone));
+    ASSERT_TRUE(QDir().rename(data_folder, data_gone));
+    int boxes = 0;
+    driver.otherwise(retry_after([&] {
+        if (++boxes == 1)
+            ASSERT_TRUE(QDir().rename(data_gone, data_folder));
+        else
+            put_back();
+    }));
+    pay(payments);
+    EXPECT_EQ(boxes, 2);
+    const QString messages = driver.take_messages().join(u'\n');
+    EXPECT_THAT(messages.toStdString(), HasSubstr(container_file(data_folder).toStdString()));
+    EXPECT_THAT(messages.toStdString(),
+                HasSubstr("Nie ma pliku bazy danych: " + container_file(shared_folder).toStdString()));
+    EXPECT_THAT(messages.toStdString(), HasSubstr("Baza danych jest znów dostępna"));
+    EXPECT_EQ(dump_of(db()), before);
+    expect_typed_voucher_payment(payments, waiting_prices[0]);
+
+    pay(payments);
+    EXPECT_EQ(receipts(), 1);
+    EXPECT_THAT(check_books(db()), IsEmpty());
+}
+
 } // namespace
 } // namespace hrb
