@@ -6,6 +6,8 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStaticText>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace hrb {
@@ -20,6 +22,39 @@ QRect text_rect(const QRect& cell)
 QColor or_else(QColor colour, QColor otherwise)
 {
     return colour.isValid() ? colour : otherwise;
+}
+
+/// The width by which `drawText` aligns a line: trailing blanks hang over the edge.
+qreal advance_of(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    layout.endLayout();
+    return line.horizontalAdvance();
+}
+
+/// As `drawText` paints one line in `rect` with this alignment, centred in height, cut with "…" to the width; but it
+/// is laid out again only when the width or the font has changed.
+void paint_text(QPainter& painter, const GridCell& cell, const QRect& rect, Qt::Alignment alignment,
+                const QFontMetrics& metrics)
+{
+    PaintedText& painted = cell.painted;
+    if (painted.width != rect.width() || painted.font != painter.font()) {
+        const QString shown = metrics.elidedText(cell.text, Qt::ElideRight, rect.width());
+        painted.text = QStaticText(shown);
+        painted.text.setTextFormat(Qt::PlainText);
+        painted.text.prepare(painter.transform(), painter.font());
+        // The height as `drawText` centres it; across, the line's advance.
+        const QRectF bounds = painter.boundingRect(QRectF(rect), Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        const qreal spare = rect.width() - advance_of(shown, painter.font(), rect.width());
+        const qreal left = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
+        painted.place = QPointF(left, bounds.top() - rect.top());
+        painted.font = painter.font();
+        painted.width = rect.width();
+    }
+    painter.drawStaticText(QPointF(rect.topLeft()) + painted.place, painted.text);
 }
 
 } // namespace
@@ -114,9 +149,10 @@ void Grid::paint_cell(QPainter& painter, int index, int column) const
         fill = colours::mixed(fill, colours::accent, 22);
     }
     painter.fillRect(rect, fill);
-    painter.setPen(colours::mixed(fill, colours::text, 10));
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    // The rules on the right and at the foot, as rectangles, which the painter fills faster than it draws lines.
+    const QColor rule = colours::mixed(fill, colours::text, 10);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), rule);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), rule);
 
     if (shown.holds<bool>()) {
         QStyleOptionButton box;
@@ -132,8 +168,7 @@ void Grid::paint_cell(QPainter& painter, int index, int column) const
         painter.drawRect(rect.adjusted(2, 2, -4, -4));
     }
     painter.setPen(ink);
-    painter.drawText(text_rect(rect), shown.alignment() | Qt::AlignVCenter | Qt::TextSingleLine,
-                     fontMetrics().elidedText(cell.text, Qt::ElideRight, text_rect(rect).width()));
+    paint_text(painter, cell, text_rect(rect), shown.alignment(), fontMetrics());
 }
 
 bool Grid::show_cut_text(const QHelpEvent& event)
