@@ -6,7 +6,6 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStaticText>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -24,37 +23,26 @@ QColor or_else(QColor colour, QColor otherwise)
     return colour.isValid() ? colour : otherwise;
 }
 
-/// The width by which `drawText` aligns a line: trailing blanks hang over the edge.
-qreal advance_of(const QString& text, const QFont& font, int width)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(width);
-    layout.endLayout();
-    return line.horizontalAdvance();
-}
-
-/// As `drawText` paints one line in `rect` with this alignment, centred in height, cut with "…" to the width; but it
-/// is laid out again only when the width or the font has changed.
+/// Paints one line as `drawText` would with this alignment and `Qt::AlignVCenter`, cut with "…" to the width, from a
+/// layout that is made again only when the width or the font has changed.
 void paint_text(QPainter& painter, const GridCell& cell, const QRect& rect, Qt::Alignment alignment,
                 const QFontMetrics& metrics)
 {
     PaintedText& painted = cell.painted;
-    if (painted.width != rect.width() || painted.font != painter.font()) {
-        const QString shown = metrics.elidedText(cell.text, Qt::ElideRight, rect.width());
-        painted.text = QStaticText(shown);
-        painted.text.setTextFormat(Qt::PlainText);
-        painted.text.prepare(painter.transform(), painter.font());
-        // The height as `drawText` centres it; across, the line's advance.
-        const QRectF bounds = painter.boundingRect(QRectF(rect), Qt::AlignVCenter | Qt::TextSingleLine, shown);
-        const qreal spare = rect.width() - advance_of(shown, painter.font(), rect.width());
+    if (!painted.layout || painted.width != rect.width() || painted.layout->font() != painter.font()) {
+        painted.layout =
+            std::make_unique<QTextLayout>(metrics.elidedText(cell.text, Qt::ElideRight, rect.width()), painter.font());
+        painted.layout->beginLayout();
+        QTextLine line = painted.layout->createLine();
+        line.setLineWidth(rect.width());
+        painted.layout->endLayout();
+        // Where `drawText` puts it: trailing blanks hang over the edge, and the leading is no part of the height.
+        const qreal spare = rect.width() - line.horizontalAdvance();
         const qreal left = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
-        painted.place = QPointF(left, bounds.top() - rect.top());
-        painted.font = painter.font();
+        painted.place = QPointF(left, (rect.height() - line.ascent() - line.descent()) / 2);
         painted.width = rect.width();
     }
-    painter.drawStaticText(QPointF(rect.topLeft()) + painted.place, painted.text);
+    painted.layout->lineAt(0).draw(&painter, QPointF(rect.topLeft()) + painted.place);
 }
 
 } // namespace

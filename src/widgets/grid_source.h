@@ -5,17 +5,17 @@
 #include "data/browse.h"
 #include "widgets/grid_column.h"
 
-#include <QFont>
-#include <QStaticText>
+#include <QTextLayout>
+
+#include <memory>
 
 namespace hrb {
 
 /// The text of a cell as it was last painted: cut to the cell's width and laid out. Every move repaints each line
 /// in view, and laying the texts out again each time was most of a grid's painting.
 struct PaintedText {
-    QStaticText text;
+    std::unique_ptr<QTextLayout> layout;
     QPointF place; ///< from the cell's top left
-    QFont font;
     int width = -1;
 };
 
