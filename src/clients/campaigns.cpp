@@ -194,17 +194,23 @@ Sql passing(const std::vector<CampaignFilter>& filters)
 void renew_phone_keys(Database& db, const Sql& filter)
 {
     Transaction transaction(db);
-    std::vector<Sql> corrections;
+    // Written once the reading is over.
+    struct PhoneKeys {
+        qint64 recno;
+        QString telefon_0;
+        QString komorka_0;
+    };
+    std::vector<PhoneKeys> corrections;
     db.query(Sql{"SELECT recno, telefon, telefon_0, komorka, komorka_0 FROM KLIENCI"} + where(filter),
              [&](const Record& r) {
-                 const QString telefon_0 = cnv_kom(r.text(1));
-                 const QString komorka_0 = cnv_kom(r.text(3));
+                 QString telefon_0 = cnv_kom(r.text(1));
+                 QString komorka_0 = cnv_kom(r.text(3));
                  if (telefon_0 != r.text(2) || komorka_0 != r.text(4))
-                     corrections.push_back({"UPDATE KLIENCI SET telefon_0 = ?, komorka_0 = ? WHERE recno = ?",
-                                            telefon_0, komorka_0, r.number(0)});
+                     corrections.emplace_back(r.number(0), std::move(telefon_0), std::move(komorka_0));
              });
-    for (const Sql& correction : corrections)
-        db.execute(correction);
+    for (const PhoneKeys& keys : corrections)
+        db.execute({"UPDATE KLIENCI SET telefon_0 = ?, komorka_0 = ? WHERE recno = ?", keys.telefon_0, keys.komorka_0,
+                    keys.recno});
     transaction.commit();
 }
 

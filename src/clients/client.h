@@ -70,7 +70,7 @@ struct CardEdit {
 [[nodiscard]] bool save_card(Workstation& ws, const CardEdit& edit);
 
 /// Archives a client or restores an archived one. A client without names, left by an abandoned entry, is deleted.
-void archive_or_restore(Workstation& ws, Recno client);
+void archive_or_restore(Workstation& ws, Recno recno);
 
 /// Between "current" and "undetermined"; an archived client is left alone.
 void toggle_status(Workstation& ws, Recno client);

@@ -16,7 +16,7 @@ bool is_measurement(const Pomiary& typed)
 QString merged_treatments(const Pomiary& opened, const Pomiary& edited, const Pomiary& stored)
 {
     const QString known = long_text(opened, &Pomiary::zab_1);
-    const QString present = long_text(stored, &Pomiary::zab_1);
+    QString present = long_text(stored, &Pomiary::zab_1);
     const QString typed = long_text(edited, &Pomiary::zab_1);
     if (typed == known)
         return present;

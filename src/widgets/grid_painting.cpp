@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace hrb {
@@ -20,6 +21,28 @@ QRect text_rect(const QRect& cell)
 QColor or_else(QColor colour, QColor otherwise)
 {
     return colour.isValid() ? colour : otherwise;
+}
+
+/// Paints one line as `drawText` would with this alignment and `Qt::AlignVCenter`, cut with "…" to the width, from a
+/// layout that is made again only when the width or the font has changed.
+void paint_text(QPainter& painter, const GridCell& cell, const QRect& rect, Qt::Alignment alignment,
+                const QFontMetrics& metrics)
+{
+    PaintedText& painted = cell.painted;
+    if (!painted.layout || painted.width != rect.width() || painted.layout->font() != painter.font()) {
+        painted.layout =
+            std::make_unique<QTextLayout>(metrics.elidedText(cell.text, Qt::ElideRight, rect.width()), painter.font());
+        painted.layout->beginLayout();
+        QTextLine line = painted.layout->createLine();
+        line.setLineWidth(rect.width());
+        painted.layout->endLayout();
+        // Where `drawText` puts it: trailing blanks hang over the edge, and the leading is no part of the height.
+        const qreal spare = rect.width() - line.horizontalAdvance();
+        const qreal left = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
+        painted.place = QPointF(left, (rect.height() - line.ascent() - line.descent()) / 2);
+        painted.width = rect.width();
+    }
+    painted.layout->lineAt(0).draw(&painter, QPointF(rect.topLeft()) + painted.place);
 }
 
 } // namespace
@@ -114,9 +137,10 @@ void Grid::paint_cell(QPainter& painter, int index, int column) const
         fill = colours::mixed(fill, colours::accent, 22);
     }
     painter.fillRect(rect, fill);
-    painter.setPen(colours::mixed(fill, colours::text, 10));
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    // The rules on the right and at the foot, as rectangles, which the painter fills faster than it draws lines.
+    const QColor rule = colours::mixed(fill, colours::text, 10);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), rule);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), rule);
 
     if (shown.holds<bool>()) {
         QStyleOptionButton box;
@@ -132,8 +156,7 @@ void Grid::paint_cell(QPainter& painter, int index, int column) const
         painter.drawRect(rect.adjusted(2, 2, -4, -4));
     }
     painter.setPen(ink);
-    painter.drawText(text_rect(rect), shown.alignment() | Qt::AlignVCenter | Qt::TextSingleLine,
-                     fontMetrics().elidedText(cell.text, Qt::ElideRight, text_rect(rect).width()));
+    paint_text(painter, cell, text_rect(rect), shown.alignment(), fontMetrics());
 }
 
 bool Grid::show_cut_text(const QHelpEvent& event)

@@ -5,12 +5,26 @@
 #include "data/browse.h"
 #include "widgets/grid_column.h"
 
+#include <QTextLayout>
+
+#include <memory>
+
 namespace hrb {
 
+/// The text of a cell as it was last painted: cut to the cell's width and laid out. Every move repaints each line
+/// in view, and laying the texts out again each time was most of a grid's painting.
+struct PaintedText {
+    std::unique_ptr<QTextLayout> layout;
+    QPointF place; ///< from the cell's top left
+    int width = -1;
+};
+
+/// Made once, when its line comes into view.
 struct GridCell {
     QString text;
     QColor colour;
     QColor text_colour;
+    mutable PaintedText painted;
 };
 
 struct GridLine {

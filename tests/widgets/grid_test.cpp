@@ -6,6 +6,7 @@
 #include "widgets/layout.h"
 #include "widgets/maly_form.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 
 namespace hrb {
@@ -187,6 +188,40 @@ TEST_F(ListGridTest, TakesTypedNumbersAndTicks)
     window.type("3");
     window.click("ok");
     EXPECT_EQ(grid->rows()[0].quantity, 3);
+}
+
+// A cell keeps its text laid out from one painting to the next, so a wider column must lay it out afresh: the
+// painting then is the same as that of a grid whose rows were all read again.
+TEST(GridPainting, ShowsMoreOfATextWhenItsColumnWidens)
+{
+    struct Change {
+        const char* what;
+        std::function<void(QWidget& form)> make;
+    };
+    const Change changes[] = {
+        {"a wider window", [](QWidget& form) { form.resize(form.width() + 150, form.height()); }},
+        {"a column dragged wider",
+         [](QWidget& form) {
+             auto* header = form.findChild<QHeaderView*>();
+             header->resizeSection(1, header->sectionSize(1) + 150);
+         }},
+    };
+    Driver driver;
+    for (const Change& change : changes) {
+        MalyForm form{nullptr, "form", {}};
+        auto* grid = new ListGrid<Goods>("grid");
+        grid->column(u"Nazwa"_s, &Goods::name, 8);
+        grid->column(u"Opis"_s, &Goods::name, 8).right();
+        grid->set_rows({{u"Szampon regenerujący z keratyną"_s}, {u"Żel"_s}, {u"Odżywka bez spłukiwania"_s}});
+        Column{grid}.attach_to(&form);
+        form.resize(240, 240);
+        driver.show(form);
+        change.make(form);
+        QApplication::processEvents();
+        const QImage painted = grid->grab().toImage();
+        grid->reload();
+        EXPECT_EQ(painted, grid->grab().toImage()) << change.what;
+    }
 }
 
 } // namespace

@@ -17,7 +17,7 @@ public:
 private:
     struct Entry {
         Counter counter;
-        IntegerField* field;
+        IntegerField* field = nullptr;
         int shown = 0;
     };
 
