@@ -9,6 +9,9 @@
 #include "support/print_spy.h"
 #include "support/salon.h"
 #include "widgets/colours.h"
+#include "widgets/grid_header.h"
+
+#include <QHeaderView>
 
 namespace hrb {
 namespace {
@@ -100,6 +103,25 @@ TEST_F(VoucherWindows, ThePickerRefusesAnExpiredVoucherAndAsksAboutAStrangers)
         list.click("bt_esc");
     });
     EXPECT_FALSE(pok_bon(nullptr, ws, 0, VoucherMode::list));
+}
+
+TEST_F(VoucherWindows, TheCashDesksListShowsWhoseABearerVoucherIsWithoutCuttingTheName)
+{
+    add(Klienci{.kod = 281, .imie = u"Agnieszka"_s, .nazwisko = u"Gołębiowska"_s});
+    issue_voucher(ws,
+                  {.klient = 281, .kwota = 350, .numer_bonu = 2601919357, .okaziciel = flag::yes, .kwota_nom = 350});
+
+    driver.expect_dialog("pok_bon", [&](Window list) {
+        const GridDriver grid = list.grid("grid");
+        const QString client = grid.cell(0, "Klient");
+        EXPECT_EQ(client, u"dowolny klient lub [281]  Agnieszka Gołębiowska"_s);
+        const auto* view = list.find<QAbstractScrollArea>("grid");
+        const int shown =
+            view->findChild<QHeaderView*>()->sectionSize(static_cast<int>(grid.captions().indexOf(u"Klient"_s)));
+        EXPECT_GE(shown, view->fontMetrics().horizontalAdvance(client) + 2 * GridHeader::padding);
+        list.click("bt_esc");
+    });
+    pok_bon(nullptr, ws, 0, VoucherMode::list);
 }
 
 TEST_F(VoucherWindows, OnlyAnAdministratorIsOfferedOldVouchers)
