@@ -9,6 +9,9 @@
 #include "support/print_spy.h"
 #include "support/salon.h"
 #include "widgets/colours.h"
+#include "widgets/grid_header.h"
+
+#include <QHeaderView>
 
 namespace hrb {
 namespace {
@@ -57,6 +60,18 @@ protected:
     PrintSpy printed{ws};
 };
 
+/// The first row's cell of that column is not cut short.
+void expect_shown_whole(const Window& window, const QString& caption)
+{
+    const GridDriver grid = window.grid("grid");
+    const int column = static_cast<int>(grid.captions().indexOf(caption));
+    const QString text = grid.cell(0, column);
+    const auto* view = window.find<QAbstractScrollArea>("grid");
+    EXPECT_GE(view->findChild<QHeaderView*>()->sectionSize(column),
+              view->fontMetrics().horizontalAdvance(text) + 2 * GridHeader::padding)
+        << text.toStdString();
+}
+
 TEST_F(VoucherWindows, ThePickerRefusesAnExpiredVoucherAndAsksAboutAStrangers)
 {
     sell(2403900001, 3, 100, 20);
@@ -100,6 +115,20 @@ TEST_F(VoucherWindows, ThePickerRefusesAnExpiredVoucherAndAsksAboutAStrangers)
         list.click("bt_esc");
     });
     EXPECT_FALSE(pok_bon(nullptr, ws, 0, VoucherMode::list));
+}
+
+TEST_F(VoucherWindows, TheCashDesksListShowsWhoseABearerVoucherIsWithoutCuttingTheName)
+{
+    add(Klienci{.kod = 281, .imie = u"Agnieszka"_s, .nazwisko = u"Gołębiowska"_s});
+    issue_voucher(ws,
+                  {.klient = 281, .kwota = 350, .numer_bonu = 2601919357, .okaziciel = flag::yes, .kwota_nom = 350});
+
+    driver.expect_dialog("pok_bon", [&](Window list) {
+        EXPECT_EQ(list.grid("grid").cell(0, "Klient"), u"dowolny klient lub [281]  Agnieszka Gołębiowska"_s);
+        expect_shown_whole(list, u"Klient"_s);
+        list.click("bt_esc");
+    });
+    pok_bon(nullptr, ws, 0, VoucherMode::list);
 }
 
 TEST_F(VoucherWindows, OnlyAnAdministratorIsOfferedOldVouchers)
@@ -310,6 +339,23 @@ TEST_F(VoucherWindows, AManagerCorrectsASeries)
     });
     EXPECT_FALSE(old_ser(nullptr, ws, 7));
     EXPECT_EQ(reread(series).rozliczono, 8);
+}
+
+TEST_F(VoucherWindows, TheSeriesListShowsTheOrdersThatUsedTheSeries)
+{
+    register_prepayment(ws, {.klient = 7,
+                             .kod = u"MAS"_s,
+                             .nazwa = u"Masaż klasyczny"_s,
+                             .ilosc = 5,
+                             .kwota = 720,
+                             .rozliczono = 4,
+                             .opis = u"  27223;  29212;  29425;  29831;"_s,
+                             .numer_bonu = 2403555555});
+    driver.expect_dialog("old_ser", [&](Window list) {
+        expect_shown_whole(list, {});
+        list.click("Rezygnacja");
+    });
+    old_ser(nullptr, ws, 7);
 }
 
 } // namespace

@@ -77,8 +77,9 @@ void OldSer::set_up_list()
     grid->column(u"Ilość"_s, &Zaliczki::ilosc, 4);
     grid->column(u"Pozostało"_s, treatments_left, 4);
     grid->column(u"Kto"_s, &Zaliczki::user, 6);
+    // The orders that used the series: wide enough for those of a five-visit series.
     grid->column(
-            {}, [](const Zaliczki& series) { return series.opis.trimmed(); }, 16)
+            {}, [](const Zaliczki& series) { return series.opis.trimmed(); }, 40)
         .stretch();
     grid->column(u"Korekta"_s, &Zaliczki::time_upd);
     grid->column(u"Kto"_s, &Zaliczki::user_upd, 6);

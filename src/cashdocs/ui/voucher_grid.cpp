@@ -39,7 +39,8 @@ void VoucherGrid::add_client_column()
         const QString name = voucher.klient == 0 ? QString() : name_of(voucher.klient);
         return bearer + rtrim(u"[%1]  %2"_s.arg(voucher.klient).arg(name));
     };
-    column(u"Klient"_s, client, 24).stretch(3).order(tags::zalicz1);
+    // Room for the bearer's prefix and a surname as long as "Gołębiowska", which the cash desk reads first.
+    column(u"Klient"_s, client, 32).stretch(3).order(tags::zalicz1);
 }
 
 void VoucherGrid::add_value_columns()
