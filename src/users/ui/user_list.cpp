@@ -79,7 +79,7 @@ private:
             {u"Imię"_s, Row{pole_imie, Gap{}, u"Nazwisko"_s, pole_nazwisko}},
             {u"Nr.w kart.pracowników"_s,
              Row{pole_prac, Gap{}, u"Numer kasy (jeśli korzysta)"_s, pole_kasa, Gap{}, u"Etat (%)"_s, pole_etat}},
-            {u"Status dostępu (uprawnienia)"_s, Row{pole_stat, hint_label("lab_wzor", u"np. D,S,Z"_s)}},
+            {u"Status dostępu (uprawnienia)"_s, Row{pole_stat, hint_label("lab_wzor", u"np. D,S,,Z"_s)}},
             {u"Informacje dodatkowe (fiszka pracownika)"_s, pole_info},
             {u"Folder bazowy"_s, pole_folder},
             {u"Definicja drukarek"_s, pole_fol_prt},
