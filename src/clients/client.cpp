@@ -77,7 +77,7 @@ void archive_or_restore(Workstation& ws, Recno recno)
     if (client_name(*client).isEmpty()) {
         ws.db.remove(*client);
     } else {
-        client->stat_acc = client->stat_acc == stat_acc::archived ? stat_acc::current : stat_acc::archived;
+        client->stat_acc = stat_acc::toggled(client->stat_acc, stat_acc::current);
         ws.db.update(*client);
     }
     transaction.commit();
