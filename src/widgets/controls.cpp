@@ -128,6 +128,24 @@ void Spinner::set_value(int number)
     setValue(number);
 }
 
+bool SteadyTabs::event(QEvent* event)
+{
+    // A request from within has been answered by the layouts below by now; the tabs themselves change only when their
+    // bar's or their pages' hints do. A page whose height follows its width is left to the tab widget.
+    if (event->type() == QEvent::LayoutRequest && isVisible() && !hasHeightForWidth()) {
+        const Hints now = hints();
+        if (now == laid_out_)
+            return true;
+        laid_out_ = now;
+    }
+    return QTabWidget::event(event);
+}
+
+SteadyTabs::Hints SteadyTabs::hints() const
+{
+    return {size(), sizeHint(), minimumSizeHint(), tabBar()->sizeHint(), tabBar()->isVisibleTo(this)};
+}
+
 Picture::Picture(QSize size, QString placeholder) : size_(size), placeholder_(std::move(placeholder))
 {
     setFrameShape(StyledPanel);
@@ -278,7 +296,7 @@ QListWidget* list_box(QAnyStringView name, const QStringList& items)
 
 QTabWidget* tabs(QAnyStringView name)
 {
-    return named(name, new QTabWidget);
+    return named(name, new SteadyTabs);
 }
 
 Picture* picture(QAnyStringView name, QSize size, const QString& placeholder)

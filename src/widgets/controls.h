@@ -95,6 +95,28 @@ private:
     QPixmap scaled_;
 };
 
+/// Tabs that lay themselves out again only when a size hint that their layout depends on has changed. A plain tab
+/// widget answers every layout request from within its pages, such as a label that got a new text, by placing its
+/// bar and pages again and repainting itself whole, and so the whole window with it.
+class SteadyTabs : public QTabWidget {
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    struct Hints {
+        QSize size;
+        QSize hint;
+        QSize least;
+        QSize bar;
+        bool bar_shown = false;
+        bool operator==(const Hints&) const = default;
+    };
+    [[nodiscard]] Hints hints() const;
+
+    /// What the last layout was done for.
+    Hints laid_out_;
+};
+
 template <class Widget>
 Widget* named(QAnyStringView name, Widget* widget)
 {
@@ -127,7 +149,7 @@ Spinner* spinner(QAnyStringView name, int least, int most, int value = 0);
 /// `lines` is its natural height; a `max_length` of 0 is no limit.
 Memo* memo(QAnyStringView name, int lines = 4, int max_length = 0);
 QListWidget* list_box(QAnyStringView name, const QStringList& items = {});
-/// Filled by `Tabs` in a layout.
+/// Filled by `Tabs` in a layout. A `SteadyTabs`.
 QTabWidget* tabs(QAnyStringView name);
 Picture* picture(QAnyStringView name, QSize size = {140, 160}, const QString& placeholder = u"brak zdjęcia"_s);
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "widgets/controls.h"
 #include "widgets/events.h"
-
-#include <QTabWidget>
 
 #include <vector>
 
@@ -25,7 +24,7 @@ private:
 };
 
 /// Tabs that build each page only when it is first needed, so that the window opens at once.
-class PageTabs : public QTabWidget {
+class PageTabs : public SteadyTabs {
 public:
     using Factory = std::function<Page*()>;
 

@@ -208,6 +208,37 @@ TEST_F(Windows, PagesAreBuiltWhenFirstNeededAndRefreshedWhenShown)
     EXPECT_EQ(second->refreshes, 2);
 }
 
+TEST_F(Windows, TabsRepaintOnlyWhatChangedAndStillGrowWithTheirPages)
+{
+    // A paint that reaches a field beside a label means the tabs repainted themselves whole.
+    struct Paints : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    } paints;
+    const auto settle = [] {
+        for (int round = 0; round < 4; ++round)
+            QApplication::processEvents();
+    };
+    settle();
+    sample.gabinet->installEventFilter(&paints);
+
+    // The picture above sets the column's width, so a short new text leaves every hint as it was.
+    sample.stan->setText(u"stała"_s);
+    settle();
+    EXPECT_EQ(paints.count, 0);
+
+    // A text wider than the window can make room for must reach the window through the tabs.
+    const int width = sample.width();
+    sample.stan->setText(u"stała klientka od roku 2015, z rabatem na usługi; "_s.repeated(3));
+    settle();
+    EXPECT_GT(sample.width(), width);
+    EXPECT_GE(sample.stan->width(), sample.stan->sizeHint().width());
+}
+
 TEST_F(Windows, TheDriverPlaysNestedScripts)
 {
     Sample inner(&sample);
