@@ -21,14 +21,17 @@ struct YearReport {
     const char* window;
     const char* button;
     const char* option = nullptr; ///< clicked first
+    /// A report of each client who came in the year grows with their number: the ten-year salon's year brings more
+    /// than twice as many different clients, old ones coming back beside the new.
+    Target::Growth growth = Target::steady;
 };
 
 const YearReport year_reports[] = {
-    {u"client ranking"_s, "bt_klienci", "rank_kli", "bt_przelicz"},
-    {u"frequency of visits"_s, "bt_klienci", "rank_kli", "bt_struktura"},
-    {u"turnover by booking"_s, "bt_klienci", "rank_kli", "bt_obrot"},
-    {u"campaign list by services"_s, "bt_grupa_uslug", "show_usl", "bt_odswiez"},
-    {u"campaign list by traits"_s, "bt_grupa_klientow", "kli_grup", "bt_odswiez"},
+    {u"client ranking"_s, "bt_klienci", "rank_kli", "bt_przelicz", nullptr, Target::grows},
+    {u"frequency of visits"_s, "bt_klienci", "rank_kli", "bt_struktura", nullptr, Target::grows},
+    {u"turnover by booking"_s, "bt_klienci", "rank_kli", "bt_obrot", nullptr, Target::grows},
+    {u"campaign list by services"_s, "bt_grupa_uslug", "show_usl", "bt_odswiez", nullptr, Target::grows},
+    {u"campaign list by traits"_s, "bt_grupa_klientow", "kli_grup", "bt_odswiez", nullptr, Target::grows},
     {u"best-selling services"_s, "bt_chodliwa", "wyr_chod", "Command2"},
     {u"best-selling goods"_s, "bt_chodliwa", "wyr_chod", "Command2", "Towary"},
     {u"margins on goods"_s, "bt_efekt", "wyr_efekt", "Command2"},
@@ -55,7 +58,7 @@ void time_year_report(Session& session, const YearReport& report)
         set_period(window, session.last_year());
         if (report.option)
             window.click(report.option);
-        session.time({u"A year's "_s + report.name, report_ms}, click(window, report.button));
+        session.time({u"A year's "_s + report.name, report_ms, report.growth}, click(window, report.button));
         window.widget()->close();
     };
     const Window page = session.page(SalonPage::reports);
