@@ -15,6 +15,16 @@ inline constexpr int interval_classes = 5;
 /// A row for each employee, by code, from the paid orders opened in the period.
 std::vector<StruKl2> stru_kli(Database& db, Period period, const IntervalLimits& limits);
 
+/// One measure of a row summed over its classes; `first` is the measure's first class, `kli_1` or `okres_1`.
+template <class Value>
+Decimal over_all_classes(const StruKl2& row, Value StruKl2::*first)
+{
+    Decimal sum;
+    for (int place = 1; place <= interval_classes; ++place)
+        sum += numbered(row, first, place);
+    return sum;
+}
+
 /// The net turnover of the visits that one receptionist booked.
 struct ReceptionistTurnover {
     int pracownik = 0;

@@ -111,6 +111,8 @@ TEST_F(Analyses, ClientsFallIntoClassesByTheirMeanInterval)
     EXPECT_EQ(std::pair(ola.okres_1, ola.okres_5), std::pair(3, 1));
     EXPECT_EQ(ola.okresr_5, 0.5_d);
     EXPECT_EQ(ola.wizyty, 3.5_d);
+    EXPECT_EQ(over_all_classes(ola, &StruKl2::okres_1), 4);
+    EXPECT_EQ(over_all_classes(ola, &StruKl2::kli_1), 2);
 }
 
 TEST_F(Analyses, TurnoverGoesToWhoeverMadeTheOrdersFirstBooking)

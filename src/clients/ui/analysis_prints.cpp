@@ -60,12 +60,7 @@ Report kli_stru(const std::vector<StruKl2>& employees, Period period, const Inte
         return table;
     };
     const auto sum_of = [](auto StruKl2::*first) {
-        return [first](const StruKl2& employee) {
-            Decimal sum;
-            for (int place = 1; place <= interval_classes; ++place)
-                sum += numbered(employee, first, place);
-            return sum;
-        };
+        return [first](const StruKl2& employee) { return over_all_classes(employee, first); };
     };
 
     return Report(u"kli_stru"_s, u"Struktura klientów wg częstości wizyt"_s)
