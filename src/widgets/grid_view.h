@@ -37,7 +37,6 @@ public:
 
     /// While a card is being edited: the user cannot leave the current row, and a reload does not either.
     void set_locked(bool locked);
-    [[nodiscard]] bool is_locked() const { return locked_; }
 
     void set_empty_text(const QString& text);
     void set_caption(int column, const QString& caption);
