@@ -7,6 +7,8 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopedValueRollback>
+#include <QTemporaryDir>
 
 namespace hrb::speed {
 

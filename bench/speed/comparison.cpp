@@ -1,5 +1,7 @@
 #include "speed/comparison.h"
 
+#include <set>
+
 namespace hrb::speed {
 
 namespace {

@@ -9,6 +9,16 @@
 #include "speed/padding.h"
 #include "widgets/application.h"
 
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <ranges>
+
 using namespace hrb;
 using namespace hrb::speed;
 

@@ -1,6 +1,10 @@
 #include "sample/sample_salon.h"
 #include "speed/actions.h"
 
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
 namespace hrb::speed {
 
 namespace {

@@ -1,5 +1,8 @@
 #include "clients/measurements.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace hrb {
 
 namespace {

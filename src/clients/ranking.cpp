@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <set>
 #include <unordered_map>
 
 namespace hrb {

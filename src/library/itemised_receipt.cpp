@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <ranges>
+
 namespace hrb::library {
 namespace {
 

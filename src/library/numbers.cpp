@@ -1,5 +1,7 @@
 #include "library/numbers.h"
 
+#include <QHash>
+
 #include <ranges>
 
 namespace hrb::library {

@@ -4,6 +4,7 @@
 #include "widgets/grid_view.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace hrb {
 

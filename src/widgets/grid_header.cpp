@@ -3,6 +3,7 @@
 #include "widgets/colours.h"
 
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStandardItemModel>
 
 #include <numeric>

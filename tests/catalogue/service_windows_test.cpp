@@ -11,6 +11,8 @@
 #include "support/salon.h"
 #include "widgets/navigator.h"
 
+#include <QApplication>
+
 namespace hrb {
 namespace {
 

@@ -11,6 +11,9 @@
 #include "support/programs.h"
 #include "support/salon.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace hrb {
 namespace {
 

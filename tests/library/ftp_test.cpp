@@ -3,6 +3,8 @@
 #include "support/driver.h"
 #include "support/temporary_home.h"
 
+#include <QProcess>
+
 namespace hrb::library {
 namespace {
 

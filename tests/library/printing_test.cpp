@@ -9,6 +9,8 @@
 #include "support/programs.h"
 #include "support/salon.h"
 
+#include <QRegularExpression>
+
 namespace hrb::library {
 namespace {
 

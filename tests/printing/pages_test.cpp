@@ -3,6 +3,7 @@
 #include "support/programs.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace hrb {

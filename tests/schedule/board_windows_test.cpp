@@ -10,6 +10,10 @@
 #include "support/salon.h"
 #include "widgets/colours.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
 namespace hrb {
 namespace {
 

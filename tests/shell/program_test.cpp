@@ -5,6 +5,8 @@
 #include "support/driver.h"
 #include "support/salon.h"
 
+#include <QApplication>
+
 namespace hrb {
 namespace {
 

@@ -11,6 +11,9 @@
 #include "support/driver.h"
 #include "support/salon.h"
 
+#include <QComboBox>
+#include <QTableWidget>
+
 namespace hrb {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "widgets/layout.h"
 #include "widgets/maly_form.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 

@@ -5,6 +5,7 @@
 #include "widgets/page.h"
 #include "widgets/wait_notice.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest-spi.h>

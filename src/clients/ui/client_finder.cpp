@@ -10,6 +10,8 @@
 #include "widgets/maly_form.h"
 #include "widgets/wait_notice.h"
 
+#include <QScopedValueRollback>
+
 namespace hrb {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "widgets/events.h"
 
+#include <QHelpEvent>
+
 namespace hrb {
 
 /// A tooltip for one of the things on a painted surface.

@@ -2,6 +2,7 @@
 
 #include "widgets/layout.h"
 
+#include <QLayout>
 #include <QScopeGuard>
 
 namespace hrb {

@@ -7,6 +7,7 @@
 #include "widgets/layout.h"
 #include "widgets/maly_form.h"
 
+#include <QLayout>
 #include <QScreen>
 
 namespace hrb {
