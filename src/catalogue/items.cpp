@@ -93,6 +93,9 @@ ItemSave save_item(Database& db, const Katalog& opened, const Katalog& edited)
     const int stored_index = item->indeks;
     // While the card was open, a receipt may have stamped the item or the order desk changed its price.
     copy_changes(opened, edited, *item);
+    // Index 0 stands for no item: orders and kits could not name it.
+    if (item->indeks == 0 && stored_index != 0)
+        return ItemSave::no_index;
     if (is_index_in_use(db, stored_index)) {
         if (item->indeks != stored_index)
             return ItemSave::index_in_use;

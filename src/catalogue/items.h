@@ -34,7 +34,7 @@ std::optional<Katalog> add_item(Workstation& ws);
 /// Whether a stock card or a kit refers to the index, which then cannot be changed.
 bool is_index_in_use(Database& db, int indeks);
 
-enum class ItemSave { saved, index_taken, index_in_use, gone };
+enum class ItemSave { saved, no_index, index_taken, index_in_use, gone };
 
 /// Writes the fields in which `edited` differs from `opened`, and the net price that follows from them.
 [[nodiscard]] ItemSave save_item(Database& db, const Katalog& opened, const Katalog& edited);

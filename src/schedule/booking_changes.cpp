@@ -150,7 +150,8 @@ BookingChange correct_booking(Workstation& ws, Recno booking, const BookingCorre
         row.godzina = hour_text(start);
         row.czas = std::max(std::min(entry.czas, schedule_closes - start), shortest_visit);
         row.opis = entry.opis.trimmed();
-        row.uwagi = (row.uwagi + correction.notes).trimmed();
+        // Each note begins with its own line break, and the remarks before it stay as they were.
+        row.uwagi += correction.notes;
         row.time_upd = ws.clock.now();
         row.user_upd = ws.user->has_user;
         row.prac_upd = ws.user->has_prac;

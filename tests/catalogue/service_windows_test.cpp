@@ -4,6 +4,7 @@
 #include "catalogue/ui/catalogue_tools.h"
 #include "catalogue/ui/package_picker.h"
 #include "catalogue/ui/services_page.h"
+#include "common/lookups.h"
 #include "platform/paths.h"
 #include "support/driver.h"
 #include "support/grid_driver.h"
@@ -63,13 +64,19 @@ protected:
     Window window = driver.show(page);
 };
 
-TEST_F(ServiceWindows, ANewServiceJoinsTheGroupShownAndSurvivesARefusalAFailureAndAFilter)
+TEST_F(ServiceWindows, ANewServiceJoinsTheGroupShownAndSurvivesRefusalsAFailureAndAFilter)
 {
     window.click("nowy");
-    window.type("man");
     window.fill("pole_nazwa", "Pasemka");
     window.fill("pole_cenab", "246");
     window.fill("pole_czas", "44,5");
+    window.click("zapisz");
+    EXPECT_EQ(driver.last_message(), u"Wpisz kod usługi i ponownie spróbuj zapisać..."_s);
+    window.screenshot("uslugi_bez_kodu");
+    EXPECT_EQ(std::pair(window.text("pole_nazwa"), window.focused()), std::pair(u"Pasemka"_s, u"pole_kod"_s));
+    EXPECT_EQ(find_service(ws.db, unknown_name)->nazwa, QString());
+
+    window.type("pole_kod", "man");
     window.click("zapisz");
     EXPECT_EQ(driver.last_title(), u"Taki kod usługi jest już wykorzystywany"_s);
 

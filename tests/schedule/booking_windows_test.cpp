@@ -182,7 +182,9 @@ TEST_F(BookingWindows, TheSignalsFollowTheClient)
 
 TEST_F(BookingWindows, TheCardCorrectsABookingAndKeepsWhatItWas)
 {
+    const QString earlier = u"\rKlientka uczulona na amoniak\r"_s;
     const Schedul booking = book(3, u"12:00"_s);
+    ws.db.modify<Schedul>(booking.recno, [&](Schedul& row) { row.uwagi = earlier; });
     open_card(booking, [&](Window card) {
         EXPECT_EQ(card.text("pole_zak"), u"12:45"_s);
         card.click("Skoryguj");
@@ -201,8 +203,9 @@ TEST_F(BookingWindows, TheCardCorrectsABookingAndKeepsWhatItWas)
     const Schedul row = reread(booking);
     EXPECT_EQ(std::tuple(row.data, row.godzina, row.time_upd, row.prac_upd),
               std::tuple(QDate(2024, 3, 20), u"13:15"_s, ws.clock.now(), 1));
-    EXPECT_EQ(row.uwagi, QString(29, u'-') + u"\r2024.03.14 10:00:00  ANNA\rtelefon:   601 234 567\r"
-                                             "zakres: Koloryzacja; Modelowanie\rgodzina: 2024.03.14 12:00  czas: 45"_s);
+    EXPECT_EQ(row.uwagi, earlier + u'\r' + QString(29, u'-') +
+                             u"\r2024.03.14 10:00:00  ANNA\rtelefon:   601 234 567\r"
+                             "zakres: Koloryzacja; Modelowanie\rgodzina: 2024.03.14 12:00  czas: 45"_s);
 }
 
 TEST_F(BookingWindows, TheCardMarksConfirmsAndCancels)

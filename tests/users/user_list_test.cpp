@@ -100,14 +100,26 @@ TEST_F(UserList, ANewUserNeedsALoginOfTheirOwn)
         list.click("comm_save");
         EXPECT_EQ(list.grid("Grid1").current("Login"), u"OL"_s);
 
-        for (const char* refused : {"ol", " "}) {
-            list.click("comm_new");
-            list.type(refused);
-            list.click("comm_save");
-        }
-        EXPECT_EQ(driver.messages(), QStringList(2, u"Wciśnij ENTER..."_s));
-        EXPECT_EQ(list.grid("Grid1").column("Login"), (QStringList{u"EWA"_s, u"OL"_s, u"OLAF"_s}));
+        list.click("comm_new");
+        list.type("pole_imie", u"zofia");
+        list.type("pole_nazwisko", u"wiśniewska");
+        list.type("pole_ident", " ");
+        list.click("comm_save");
+        EXPECT_EQ(list.focused(), u"pole_ident"_s);
+        list.screenshot("get_users_bez_loginu");
+        list.type("zw");
+        list.click("comm_save");
+
+        list.click("comm_new");
+        list.type("ol");
+        list.click("comm_save");
+        EXPECT_TRUE(list.is_editable("pole_ident"));
+        EXPECT_EQ(driver.messages(),
+                  (QStringList{u"Wpisz identyfikator nowego użytkownika i ponownie spróbuj zapisać..."_s,
+                               u"Wciśnij ENTER..."_s}));
+        EXPECT_EQ(list.grid("Grid1").column("Login"), (QStringList{u"EWA"_s, u"OL"_s, u"OLAF"_s, u"ZW"_s}));
     });
+    EXPECT_EQ(user_of(find_account(ws.db, u"ZW"_s).value()).name(), u"Zofia Wiśniewska"_s);
     EXPECT_EQ(user_of(find_account(ws.db, u"OL"_s).value()),
               (User{.has_user = u"OL"_s, .has_imie = u"Łucja Aleksa"_s, .has_status = u"K,R"_s}));
     EXPECT_EQ(find_account(ws.db, u"OL"_s)->folder, u"c:\\"_s);

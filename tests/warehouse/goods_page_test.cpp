@@ -41,6 +41,11 @@ TEST_F(Goods, ANewItemBeginsLikeTheCurrentOneAndARefusedSaveKeepsWhatWasTyped)
     page.fill("pole_indeks", "00000002");
     page.click("Zapisz");
     EXPECT_EQ(driver.last_title(), u"Ten indeks już istnieje"_s);
+    page.fill("pole_indeks", "");
+    page.click("Zapisz");
+    EXPECT_EQ(driver.last_title(), u"Pozycja musi mieć indeks"_s);
+    page.screenshot("magazyn_bez_indeksu");
+    EXPECT_EQ(ws.db.all<Katalog>().back().indeks, 3);
 
     page.fill("pole_indeks", "00000120");
     fail_writes();

@@ -16,6 +16,8 @@ public:
     /// A new service is entered in the group of the one shown so far.
     void start_adding(const Uslugi& added);
 
+    void focus_code() { pole_kod->setFocus(); }
+
     [[nodiscard]] bool is_editing() const { return editing_; }
     /// Whether the card holds something that is not stored. A category can be chosen before "edycja".
     [[nodiscard]] bool is_changed() const { return editing_ || fields_.is_changed(); }

@@ -244,8 +244,10 @@ void ServicesPage::edit()
 void ServicesPage::save()
 {
     const Uslugi edited = card->edited();
-    if (is_blank(edited.kod))
-        return stand_on(edited.recno);
+    if (is_blank(edited.kod)) {
+        warn(this, u"Wpisz kod usługi i ponownie spróbuj zapisać..."_s, u"Usługa musi mieć swój kod"_s);
+        return card->focus_code();
+    }
 
     switch (save_service(ws_.db, card->service(), edited)) {
     case ServiceSave::code_taken:

@@ -211,12 +211,17 @@ private:
         grid->select(account);
     }
 
+    /// Brings up the user of the typed login. A new user's card keeps what was typed into it, but another user's
+    /// data must not stay on the card under a login that is not theirs.
     void follow_typed_login()
     {
         const std::optional<Kody> account = find_account(ws_.db, pole_ident->value());
-        show_card(account.value_or(new_account()));
-        if (account)
+        if (account) {
+            show_card(*account);
             point_at(account->recno);
+        } else if (shows_stored_user()) {
+            show_card(new_account());
+        }
     }
 
     void start_adding()
@@ -240,18 +245,27 @@ private:
         typed.acc_mod = pole_stat->value(); // "BLOKADA" may have been pressed, and then typed over
         typed.kod = pole_ident->value();
         const bool adding = mode_ == Mode::adding;
+        // A refusal keeps the card open with what was typed, so that only the login needs mending.
+        if (adding && is_blank(typed.kod))
+            return refuse_login(u"Wpisz identyfikator nowego użytkownika i ponownie spróbuj zapisać..."_s,
+                                u"Brak identyfikatora"_s);
         const std::optional<Kody> saved = adding ? add_account(ws_.db, typed) : change_account(ws_.db, shown_, typed);
+        if (!saved && adding)
+            return refuse_login(u"Wciśnij ENTER..."_s, u"Podałeś istniejący identyfikator..."_s);
+        if (!saved)
+            return refuse_login(u"Nie ma użytkownika o takim identyfikatorze. Niczego nie zapisano."_s,
+                                u"Nic z tego..."_s);
 
         grid->setFocus();
         set_mode(Mode::viewing);
-        if (saved) {
-            point_at(saved->recno);
-            choose_current();
-        } else if (adding) {
-            warn(this, u"Wciśnij ENTER..."_s, u"Podałeś istniejący identyfikator..."_s);
-        } else {
-            warn(this, u"Nie ma użytkownika o takim identyfikatorze. Niczego nie zapisano."_s, u"Nic z tego..."_s);
-        }
+        point_at(saved->recno);
+        choose_current();
+    }
+
+    void refuse_login(const QString& text, const QString& title)
+    {
+        warn(this, text, title);
+        pole_ident->setFocus();
     }
 
     void erase_shown_password()

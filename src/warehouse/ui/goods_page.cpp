@@ -229,6 +229,9 @@ void GoodsPage::save()
 {
     const Katalog edited = card->edited();
     switch (save_item(ws_.db, card->item(), edited)) {
+    case ItemSave::no_index:
+        return warn(this, u"Wpisz indeks od 0000-0001 wzwyż i ponownie spróbuj zapisać..."_s,
+                    u"Pozycja musi mieć indeks"_s);
     case ItemSave::index_taken:
         return warn(this, u"Nie mogę zapisać takiego indeksu"_s, u"Ten indeks już istnieje"_s);
     case ItemSave::index_in_use:
