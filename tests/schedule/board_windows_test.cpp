@@ -138,6 +138,32 @@ TEST_F(BoardWindowsTest, TheViewOnScreenFollowsOtherWorkstations)
     EXPECT_EQ(scene().board.view, BoardView::week);
 }
 
+TEST_F(BoardWindowsTest, TheTwentyNineDaysFollowTheOrderBehindABookingWhereverItChangesAndIdleTicksReadNoTable)
+{
+    const auto other = other_workstation();
+    const Window board = open_board();
+    board.click_at("baza", place(0).column.center(), Qt::RightButton);
+    const auto order_status_shown = [&] { return scene().board.lanes.at(0).bookings.at(0).order_status; };
+    EXPECT_EQ(order_status_shown(), std::nullopt);
+
+    const Zlecenia order = add(Zlecenia{.status = order_status::open, .zlecenie = 31, .klient = 17});
+    ws.db.modify<Schedul>(visit.recno, [&](Schedul& row) { row.zlecenie = order.zlecenie; });
+    // Handed to the cash desk here, paid at the other workstation.
+    for (const auto& [desk, status] : {std::pair<Workstation*, QString>{&ws, order_status::at_cash_desk},
+                                       std::pair<Workstation*, QString>{other.get(), order_status::paid}}) {
+        desk->db.modify<Zlecenia>(order.recno, [&](Zlecenia& row) { row.status = status; });
+        board.fire_timers();
+        EXPECT_EQ(order_status_shown(), status);
+    }
+    board.screenshot("board_29_days_paid_order");
+
+    QStringList statements;
+    ws.db.on_statement = [&](const Sql& sql) { statements << QString::fromStdString(sql.text); };
+    board.fire_timers();
+    ws.db.on_statement = {};
+    EXPECT_EQ(statements.filter(u"SELECT"_s).size(), 0) << "an idle tick read a table";
+}
+
 TEST_F(BoardWindowsTest, TheTwentyNineDaysLeadToAnyDayThatIsNotOff)
 {
     toggle_day_off(ws.db, today.addDays(1));
