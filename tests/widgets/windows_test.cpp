@@ -192,8 +192,6 @@ struct PaintCount : QObject {
 struct WindowsOnASalon : SalonTest {
     WindowsOnASalon()
     {
-        show_waits(ws.db);
-        show_the_wait = ws.db.on_wait;
         QObject::disconnect(sample.bt_ok, &QPushButton::clicked, nullptr, nullptr);
         on_click(sample.bt_ok, [this] {
             Transaction transaction(ws.db);
@@ -232,7 +230,11 @@ struct WindowsOnASalon : SalonTest {
     Window window = driver.show(sample);
     QLabel beside{u"Grafik stanowiska: Ewa Żak"_s}; ///< a window that holds no notice
     int ticks = 0;
-    std::function<void(const WaitReport&)> show_the_wait;
+    /// What the program does with a wait.
+    std::function<void(const WaitReport&)> show_the_wait = [this] {
+        show_waits(ws.db);
+        return ws.db.on_wait;
+    }();
 };
 
 TEST_F(WindowsOnASalon, AWaitForAnotherWorkstationIsShownAndPaintedAndLetsNothingIn)
