@@ -245,6 +245,26 @@ TEST_F(BoardWindowsTest, AStationsDayHandsOverThePickedTime)
     EXPECT_FALSE(day.is_open());
 }
 
+TEST_F(BoardWindowsTest, AStationsDayReadsItsBookingsAgainOnlyAfterSomebodysWrite)
+{
+    const Window day(pok_stan(nullptr, ws, {today, 1}, {}, [](const VisitSlot&) {}));
+    const auto other = other_workstation();
+    QStringList statements;
+    ws.db.on_statement = [&](const Sql& sql) { statements << QString::fromStdString(sql.text); };
+    const auto reads_at_tick = [&] {
+        statements.clear();
+        day.fire_timers();
+        return statements.filter(u"FROM SCHEDUL"_s).size();
+    };
+    EXPECT_EQ(reads_at_tick(), 0);
+    other->db.modify<Zlecenia>(add(Zlecenia{.zlecenie = 31}).recno,
+                               [](Zlecenia& row) { row.status = order_status::paid; });
+    EXPECT_EQ(reads_at_tick(), 1);
+    EXPECT_EQ(reads_at_tick(), 0);
+    ws.db.on_statement = {};
+    day.close();
+}
+
 TEST_F(BoardWindowsTest, AColumnLeadsToAReservationForItsStationAtThePickedHour)
 {
     const Window board = open_board();
