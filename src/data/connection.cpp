@@ -178,6 +178,8 @@ struct Connection::State {
     SQLite::Database sqlite;
     std::unordered_map<std::string, Prepared> prepared;
     QDeadlineTimer busy_deadline;
+    bool waiting = false;   ///< the statement under way has waited for another workstation
+    bool reporting = false; ///< inside `on_wait`
     QString second_file;
     int running = 0;
     int transactions = 0;
@@ -204,6 +206,7 @@ void Connection::open(const QString& file, Missing missing)
         if (attempt == 0)
             self.state_->busy_deadline.setRemainingTime(self.patience);
         wait_a_moment();
+        self.report_wait(false);
         return self.state_->busy_deadline.hasExpired() ? 0 : 1;
     };
     const auto count_commit = [](void* connection) {
@@ -264,6 +267,7 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
 {
     if (!state_)
         throw Failure(Failure::Kind::missing, file_, u"Baza danych nie jest otwarta: %1"_s.arg(file_));
+    Q_ASSERT_X(!state_->reporting, "Connection::run", "a statement while SQLite waits for another workstation");
     // After some errors SQLite rolls back by itself; what follows must not be written piece by piece.
     if (state_->transactions > 0 && !in_transaction())
         throw Failure(Failure::Kind::other, file_, u"Operacja została przerwana i nic nie zapisano."_s);
@@ -273,6 +277,10 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
 
     const bool was_in_transaction = in_transaction();
     const QDeadlineTimer deadline(patience);
+    const auto wait_over = qScopeGuard([this] {
+        if (state_ && std::exchange(state_->waiting, false))
+            report_wait(true);
+    });
     for (bool has_rows = false;;) {
         try {
             State::Prepared statement = state_->take(sql.text);
@@ -344,6 +352,17 @@ void Connection::abandon(const char* rollback) noexcept
 {
     if (in_transaction())
         state_->sqlite.tryExec(rollback);
+}
+
+void Connection::report_wait(bool over)
+{
+    state_->waiting = !over;
+    if (!on_wait)
+        return;
+    const auto waited = patience - state_->busy_deadline.remainingTimeAsDuration();
+    state_->reporting = true;
+    const auto reported = qScopeGuard([this] { state_->reporting = false; });
+    on_wait({std::chrono::duration_cast<std::chrono::milliseconds>(waited), patience, over});
 }
 
 Transaction::Transaction(Connection& connection) : connection_(connection), nested_(connection.in_transaction())

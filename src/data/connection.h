@@ -9,6 +9,13 @@
 
 namespace hrb {
 
+/// What a connection tells while a statement waits for another workstation to let go of the file.
+struct WaitReport {
+    std::chrono::milliseconds waited{};   ///< so far
+    std::chrono::milliseconds patience{}; ///< before the statement fails as busy
+    bool over = false;                    ///< the statement went on, or gave up
+};
+
 /// A connection to one SQLite file, safe on a network share. Whatever goes wrong is thrown as a `Failure`.
 ///
 /// No statement outlives the call that runs it, so outside a transaction nothing stays locked.
@@ -50,6 +57,9 @@ public:
     std::chrono::milliseconds patience{5000};
     /// Told of each statement before it runs: the benchmark counts them, and tests make one fail.
     std::function<void(const Sql&)> on_statement;
+    /// Told between the pauses of a wait for another workstation, and once more when it is over: windows show by it
+    /// that the program waits. SQLite is in the middle of the statement: it must neither use the connection nor throw.
+    std::function<void(const WaitReport&)> on_wait;
 
 private:
     friend class Transaction;
@@ -57,6 +67,7 @@ private:
 
     void run(const Sql& sql, const std::function<void(const Record&)>& each);
     void abandon(const char* rollback) noexcept;
+    void report_wait(bool over);
 
     QString file_;
     std::unique_ptr<State> state_;

@@ -5,6 +5,7 @@
 #include "widgets/events.h"
 #include "widgets/style.h"
 
+#include <QInputEvent>
 #include <QLibraryInfo>
 #include <QToolTip>
 #include <QTranslator>
@@ -31,8 +32,35 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     };
 }
 
+namespace {
+
+/// What a person does, or a timer: dropped while the program holds.
+bool is_action(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::Close:
+        return event.spontaneous(); // by the window's close box
+    case QEvent::Timer:             // a timer whose event is dropped stays due, and fires after the hold
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::ToolTip:
+    case QEvent::WhatsThis:
+        return true;
+    default:
+        // Mouse, keys, the wheel, touch, hovering, a context menu.
+        return dynamic_cast<const QInputEvent*>(&event) != nullptr;
+    }
+}
+
+} // namespace
+
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    if (holding_ && is_action(*event))
+        return true;
     // The last net: actions are guarded where they are connected, before a failure can unwind through Qt.
     try {
         return QApplication::notify(receiver, event);
@@ -40,6 +68,20 @@ bool Application::notify(QObject* receiver, QEvent* event)
         report_failure(error, activeWindow());
         return true;
     }
+}
+
+Hold::Hold() : outer_(!std::exchange(application().holding_, true)) {}
+
+Hold::~Hold()
+{
+    if (outer_)
+        application().holding_ = false;
+}
+
+void Hold::keep_painted()
+{
+    // Input is taken, so that it is dropped rather than acted on once the hold is over.
+    QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
 }
 
 Application& application()

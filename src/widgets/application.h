@@ -18,6 +18,29 @@ public:
     std::function<bool()> storage_is_idle = [] { return true; };
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    /// Whether a `Hold` lives.
+    [[nodiscard]] bool is_holding() const { return holding_; }
+
+private:
+    friend class Hold;
+    bool holding_ = false;
+};
+
+/// For as long as it lives, the program waits in the middle of an action: the desktop's events still reach the
+/// windows, so that they are painted, but no click, key or timer is acted on, and no guarded action runs.
+class Hold {
+public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+    /// Hands the windows what the desktop has sent them since, which paints them.
+    static void keep_painted();
+
+private:
+    bool outer_;
 };
 
 Application& application();

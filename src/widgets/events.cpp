@@ -95,6 +95,9 @@ void report_failure(const std::exception& error, QObject* context)
 
 bool guarded(QObject* context, const Action& action)
 {
+    // The desktop's events reach the windows while the program holds, but what they would start must wait.
+    if (application().is_holding())
+        return false;
     const QPointer<QObject> survivor(context);
     try {
         action();
@@ -174,7 +177,7 @@ void on_leave(QWidget* widget, Action action)
 void Recurring::run(QObject* context, const Action& action)
 {
     const auto state = state_;
-    if (std::exchange(state->running, true))
+    if (application().is_holding() || std::exchange(state->running, true))
         return;
     const QPointer<QObject> survivor(context);
     try {
@@ -185,6 +188,17 @@ void Recurring::run(QObject* context, const Action& action)
             report_failure(error, survivor);
     }
     state->running = false;
+}
+
+void soon(QObject* context, Action action)
+{
+    const auto run = [context, action = std::move(action)] {
+        if (application().is_holding())
+            soon(context, action);
+        else
+            guarded(context, action);
+    };
+    QMetaObject::invokeMethod(context, run, Qt::QueuedConnection);
 }
 
 QTimer* every(QObject* context, std::chrono::milliseconds interval, Action action)

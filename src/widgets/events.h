@@ -21,8 +21,11 @@ using Action = std::function<void()>;
 
 /// Hands a failure to the application's error handler, over the window of `context` (which can be null).
 void report_failure(const std::exception& error, QObject* context);
-/// Runs `action`. If it throws, reports the failure and returns false.
+/// Runs `action`. If it throws, reports the failure and returns false. While the program holds (`Hold`), it runs
+/// nothing and returns false.
 bool guarded(QObject* context, const Action& action);
+/// Runs `action` guarded once the program is back in its event loop and holds no more, unless `context` is gone.
+void soon(QObject* context, Action action);
 
 /// A guarded `connect`. `action` is a lambda that takes as many of the signal's arguments as it needs.
 template <class Sender, class Signal, class Function>

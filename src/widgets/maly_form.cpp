@@ -70,11 +70,10 @@ void MalyForm::setVisible(bool visible)
         // The cursor starts in the first page, not on its tab.
         if (qobject_cast<QTabBar*>(focusWidget()))
             focusNextChild();
-        const auto open = [this] {
+        soon(this, [this] {
             if (isVisible())
-                guarded(this, [this] { on_open(); });
-        };
-        QMetaObject::invokeMethod(this, open, Qt::QueuedConnection);
+                on_open();
+        });
         return;
     }
     QDialog::setVisible(visible);

@@ -1,5 +1,7 @@
 #include "widgets/wait_notice.h"
 
+#include "data/connection.h"
+#include "widgets/application.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/layout.h"
@@ -13,6 +15,9 @@ namespace hrb {
 namespace {
 
 constexpr int repaint_interval_ms = 100;
+/// A wait shorter than this is not worth a word.
+constexpr std::chrono::milliseconds unnoticed_wait{500};
+constexpr int painting_interval_ms = 40;
 
 class TimerBlock : public QObject {
 public:
@@ -116,6 +121,45 @@ void WaitNotice::repaint()
     }
     if (panel_)
         panel_->repaint();
+}
+
+/// A wait for another workstation, from the moment it is worth a word.
+class StorageWait {
+public:
+    explicit StorageWait(const WaitReport& report) : notice_(nullptr, text(report)) { since_painting_.start(); }
+
+    void go_on(const WaitReport& report)
+    {
+        notice_.set_text(text(report));
+        if (since_painting_.hasExpired(painting_interval_ms)) {
+            Hold::keep_painted();
+            since_painting_.start();
+        }
+    }
+
+private:
+    static QString text(const WaitReport& report)
+    {
+        const auto left = std::chrono::ceil<std::chrono::seconds>(report.patience - report.waited);
+        return u"Baza danych jest zajęta przez inne stanowisko - czekaj...\n(jeszcze najwyżej %1 s)"_s.arg(
+            std::max<qint64>(left.count(), 0));
+    }
+
+    Hold hold_; // before the notice, which may take the desktop's events to show itself
+    WaitNotice notice_;
+    QElapsedTimer since_painting_;
+};
+
+void show_waits(Connection& connection)
+{
+    connection.on_wait = [wait = std::make_shared<std::optional<StorageWait>>()](const WaitReport& report) {
+        if (report.over)
+            wait->reset();
+        else if (*wait)
+            (*wait)->go_on(report);
+        else if (report.waited >= unnoticed_wait)
+            wait->emplace(report);
+    };
 }
 
 void flash_notice(QWidget* parent, const QString& text, int seconds)

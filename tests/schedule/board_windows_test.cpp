@@ -142,6 +142,32 @@ TEST_F(BoardWindowsTest, TheViewOnScreenFollowsOtherWorkstations)
     EXPECT_EQ(scene().board.view, BoardView::week);
 }
 
+TEST_F(BoardWindowsTest, TheTwentyNineDaysFollowTheOrderBehindABookingWhereverItChangesAndIdleTicksReadNoTable)
+{
+    const auto other = other_workstation();
+    const Window board = open_board();
+    board.click_at("baza", place(0).column.center(), Qt::RightButton);
+    const auto order_status_shown = [&] { return scene().board.lanes.at(0).bookings.at(0).order_status; };
+    EXPECT_EQ(order_status_shown(), std::nullopt);
+
+    const Zlecenia order = add(Zlecenia{.status = order_status::open, .zlecenie = 31, .klient = 17});
+    ws.db.modify<Schedul>(visit.recno, [&](Schedul& row) { row.zlecenie = order.zlecenie; });
+    // Handed to the cash desk here, paid at the other workstation.
+    for (const auto& [desk, status] : {std::pair<Workstation*, QString>{&ws, order_status::at_cash_desk},
+                                       std::pair<Workstation*, QString>{other.get(), order_status::paid}}) {
+        desk->db.modify<Zlecenia>(order.recno, [&](Zlecenia& row) { row.status = status; });
+        board.fire_timers();
+        EXPECT_EQ(order_status_shown(), status);
+    }
+    board.screenshot("board_29_days_paid_order");
+
+    QStringList statements;
+    ws.db.on_statement = [&](const Sql& sql) { statements << QString::fromStdString(sql.text); };
+    board.fire_timers();
+    ws.db.on_statement = {};
+    EXPECT_EQ(statements.filter(u"SELECT"_s).size(), 0) << "an idle tick read a table";
+}
+
 TEST_F(BoardWindowsTest, TheTwentyNineDaysLeadToAnyDayThatIsNotOff)
 {
     toggle_day_off(ws.db, today.addDays(1));
@@ -221,6 +247,26 @@ TEST_F(BoardWindowsTest, AStationsDayHandsOverThePickedTime)
 
     EXPECT_EQ(picked, (VisitSlot{today, 1, u"10:20"_s, 44}));
     EXPECT_FALSE(day.is_open());
+}
+
+TEST_F(BoardWindowsTest, AStationsDayReadsItsBookingsAgainOnlyAfterSomebodysWrite)
+{
+    const Window day(pok_stan(nullptr, ws, {today, 1}, {}, [](const VisitSlot&) {}));
+    const auto other = other_workstation();
+    QStringList statements;
+    ws.db.on_statement = [&](const Sql& sql) { statements << QString::fromStdString(sql.text); };
+    const auto reads_at_tick = [&] {
+        statements.clear();
+        day.fire_timers();
+        return statements.filter(u"FROM SCHEDUL"_s).size();
+    };
+    EXPECT_EQ(reads_at_tick(), 0);
+    other->db.modify<Zlecenia>(add(Zlecenia{.zlecenie = 31}).recno,
+                               [](Zlecenia& row) { row.status = order_status::paid; });
+    EXPECT_EQ(reads_at_tick(), 1);
+    EXPECT_EQ(reads_at_tick(), 0);
+    ws.db.on_statement = {};
+    day.close();
 }
 
 TEST_F(BoardWindowsTest, AColumnLeadsToAReservationForItsStationAtThePickedHour)

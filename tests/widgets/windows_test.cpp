@@ -1,4 +1,6 @@
+#include "data/database.h"
 #include "support/driver.h"
+#include "support/salon.h"
 #include "widgets/fields.h"
 #include "widgets/layout.h"
 #include "widgets/maly_form.h"
@@ -173,6 +175,113 @@ TEST_F(Windows, AWaitNoticeLetsNoTimerIn)
         timer->stop();
     }
     EXPECT_EQ(driver.notices().size(), 3);
+}
+
+/// Counts a widget's paintings.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+/// The sample card on a salon's data folder, whose "Zapisz" writes a client while another workstation may be in the
+/// middle of a write of its own.
+struct WindowsOnASalon : SalonTest {
+    WindowsOnASalon()
+    {
+        QObject::disconnect(sample.bt_ok, &QPushButton::clicked, nullptr, nullptr);
+        on_click(sample.bt_ok, [this] {
+            Transaction transaction(ws.db);
+            add(Klienci{.kod = 57, .nazwa = u"KOWALSKA ANNA"_s});
+            transaction.commit();
+        });
+        every(&sample, 10ms, [this] { ++ticks; });
+        beside.setAttribute(Qt::WA_ShowWithoutActivating);
+        beside.show();
+    }
+
+    /// Runs `during` at every report of the wait, after the notice has had it.
+    void watch_the_wait(std::function<void(const WaitReport&)> during)
+    {
+        ws.db.on_wait = [this, during = std::move(during)](const WaitReport& report) {
+            show_the_wait(report);
+            during(report);
+        };
+    }
+
+    [[nodiscard]] const QWidget* notice() const { return sample.findChild<QWidget*>(u"wait_notice"_s); }
+
+    /// What a person does meanwhile: "Rezygnacja" would close the card, Esc too, and a letter would go into the field.
+    void click_and_type()
+    {
+        QApplication::postEvent(sample.nazwisko, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, u"x"_s));
+        const QPoint middle = sample.bt_end->rect().center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QApplication::postEvent(sample.bt_end, new QMouseEvent(type, middle, sample.bt_end->mapToGlobal(middle),
+                                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QApplication::postEvent(&sample, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    }
+
+    Driver driver;
+    Sample sample;
+    Window window = driver.show(sample);
+    QLabel beside{u"Grafik stanowiska: Ewa Żak"_s}; ///< a window that holds no notice
+    int ticks = 0;
+    /// What the program does with a wait.
+    std::function<void(const WaitReport&)> show_the_wait = [this] {
+        show_waits(ws.db);
+        return ws.db.on_wait;
+    }();
+};
+
+TEST_F(WindowsOnASalon, AWaitForAnotherWorkstationIsShownAndPaintedAndLetsNothingIn)
+{
+    for (const bool other_lets_go : {true, false}) {
+        SCOPED_TRACE(other_lets_go ? "the other workstation lets go" : "it does not");
+        ws.db.patience = other_lets_go ? 5s : 1200ms;
+        const auto other = other_workstation();
+        auto held = std::make_optional<Transaction>(other->db);
+        PaintCount beside_painted(&beside);
+        std::optional<int> ticks_at_notice;
+        QElapsedTimer since_notice;
+        watch_the_wait([&](const WaitReport& report) {
+            if (report.over) {
+                EXPECT_EQ(ticks, ticks_at_notice.value_or(-1)) << "a timer ran during the wait";
+                EXPECT_GT(beside_painted.paints, 0) << "the other window was not painted during the wait";
+                return;
+            }
+            if (!notice()) {
+                EXPECT_LT(report.waited, 700ms) << "no notice";
+            } else if (!ticks_at_notice) {
+                ticks_at_notice = ticks;
+                since_notice.start();
+                if (other_lets_go)
+                    window.screenshot("wait_for_another_workstation");
+                click_and_type();
+                beside.update(); // as when a window of another program uncovers it
+                beside_painted.paints = 0;
+            } else if (other_lets_go && since_notice.hasExpired(400)) {
+                held.reset();
+            }
+        });
+
+        const qint64 clients = ws.db.count<Klienci>();
+        window.click("Zapisz");
+        ws.db.on_wait = show_the_wait;
+        ASSERT_TRUE(ticks_at_notice);
+        EXPECT_TRUE(driver.notices().last().startsWith(u"Baza danych jest zajęta przez inne stanowisko - czekaj..."));
+        EXPECT_EQ(notice(), nullptr);
+        EXPECT_EQ(ws.db.count<Klienci>(), clients + (other_lets_go ? 1 : 0));
+        EXPECT_EQ(driver.take_errors().size(), other_lets_go ? 0U : 1U);
+        window.fire_timers();
+        EXPECT_TRUE(window.is_open()) << "a click or key from the wait was acted on";
+        EXPECT_EQ(window.text("nazwisko"), QString());
+        EXPECT_GT(ticks, *ticks_at_notice) << "the timers run again";
+    }
 }
 
 TEST_F(Windows, ASingleWindowOpensOnceAndGoesWhenClosed)

@@ -60,6 +60,7 @@ bool Program::start_up()
     // Relative paths in the settings count from the data folder.
     QDir::setCurrent(*sys_dir);
     ws_.emplace(*sys_dir);
+    show_waits(ws_->db);
     application().storage_is_idle = [this] { return !ws_->db.is_open() || ws_->db.is_idle(); };
     application().error_handler = [this](const std::exception& error, QWidget* parent) {
         follow(P_ErrHandle(*ws_, error, parent));
