@@ -126,6 +126,12 @@ int polish_collation(void*, int size_a, const void* a, int size_b, const void* b
     return compare_polish({static_cast<const char16_t*>(a), size_a / 2}, {static_cast<const char16_t*>(b), size_b / 2});
 }
 
+/// Only these join the reads of a spell; anything else runs by itself, as outside one.
+bool only_reads(const Sql& sql)
+{
+    return sql.text.starts_with("SELECT") || sql.text.ends_with(".data_version");
+}
+
 bool writes(const Sql& sql)
 {
     return std::ranges::any_of(std::array{"BEGIN", "INSERT", "UPDATE", "DELETE"},
@@ -181,6 +187,7 @@ struct Connection::State {
     QString second_file;
     int running = 0;
     int transactions = 0;
+    int reading_spell = 0; ///< the depth of the spell whose reads share the open transaction; 0 for none
     qint64 foreign_commits = 0;
 };
 
@@ -271,10 +278,15 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
     if (on_statement)
         on_statement(sql);
 
-    const bool was_in_transaction = in_transaction();
+    const bool joins_reads = only_reads(sql);
+    if (!joins_reads && state_->running == 0)
+        end_reading();
+    const bool was_in_transaction = in_transaction() || is_reading();
     const QDeadlineTimer deadline(patience);
     for (bool has_rows = false;;) {
         try {
+            if (joins_reads && spells_ > 0 && !in_transaction() && !is_reading())
+                begin_reading();
             State::Prepared statement = state_->take(sql.text);
             ++state_->running;
             const auto finish = qScopeGuard([&] {
@@ -290,6 +302,9 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
             write_undone_ = false;
             return;
         } catch (const SQLite::Exception& error) {
+            // The failure may have left the reads' transaction half undone: the next read begins afresh.
+            if (state_->running == 0)
+                end_reading();
             // Outside a transaction, a statement that writes nothing by itself and showed no row can simply run again.
             const bool changes_nothing = !writes(sql) || sql.text.starts_with("BEGIN");
             if (is_recovery_race(error) && changes_nothing && !was_in_transaction && !in_transaction() && !has_rows &&
@@ -332,12 +347,39 @@ qint64 Connection::version()
 
 bool Connection::in_transaction() const
 {
-    return state_ && sqlite3_get_autocommit(state_->sqlite.getHandle()) == 0;
+    return state_ && state_->reading_spell == 0 && sqlite3_get_autocommit(state_->sqlite.getHandle()) == 0;
 }
 
 bool Connection::is_idle() const
 {
-    return !state_ || (state_->running == 0 && !in_transaction());
+    return !state_ || (state_->running == 0 && sqlite3_get_autocommit(state_->sqlite.getHandle()) != 0);
+}
+
+void Connection::let_go() noexcept
+{
+    if (state_ && state_->running == 0)
+        end_reading();
+}
+
+bool Connection::is_reading() const
+{
+    return state_ && state_->reading_spell > 0 && sqlite3_get_autocommit(state_->sqlite.getHandle()) == 0;
+}
+
+void Connection::begin_reading()
+{
+    // A deferred BEGIN locks nothing: the first read takes the shared lock, and waits for it as any read does.
+    state_->sqlite.exec("BEGIN");
+    state_->reading_spell = spells_;
+}
+
+void Connection::end_reading() noexcept
+{
+    if (!state_ || std::exchange(state_->reading_spell, 0) == 0)
+        return;
+    // A transaction that only read commits nothing; SQLite may have ended it already after a failure.
+    if (sqlite3_get_autocommit(state_->sqlite.getHandle()) == 0 && state_->sqlite.tryExec("COMMIT") != SQLITE_OK)
+        state_->sqlite.tryExec("ROLLBACK");
 }
 
 void Connection::abandon(const char* rollback) noexcept
@@ -348,6 +390,10 @@ void Connection::abandon(const char* rollback) noexcept
 
 Transaction::Transaction(Connection& connection) : connection_(connection), nested_(connection.in_transaction())
 {
+    // What a write depends on is read afresh, under the write's own lock: SQLite could not wait for it while the
+    // lock of the reads is held.
+    connection_.let_go();
+    Q_ASSERT(nested_ || !connection_.is_reading());
     connection_.execute(Sql::trusted(nested_ ? "SAVEPOINT step" : "BEGIN IMMEDIATE"));
     ++connection_.state_->transactions;
 }
@@ -366,6 +412,21 @@ void Transaction::commit()
     connection_.execute(Sql::trusted(nested_ ? "RELEASE step" : "COMMIT"));
     committed_ = true;
     --connection_.state_->transactions;
+}
+
+ReadSpell::ReadSpell(Connection* connection) : connection_(connection)
+{
+    if (connection_)
+        ++connection_->spells_;
+}
+
+ReadSpell::~ReadSpell()
+{
+    if (!connection_)
+        return;
+    --connection_->spells_;
+    if (connection_->state_ && connection_->state_->reading_spell > connection_->spells_)
+        connection_->let_go();
 }
 
 bool ChangeWatch::changed()

@@ -5,6 +5,7 @@
 #include "widgets/events.h"
 #include "widgets/style.h"
 
+#include <QAbstractEventDispatcher>
 #include <QLibraryInfo>
 #include <QToolTip>
 #include <QTranslator>
@@ -29,10 +30,16 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     error_handler = [](const std::exception& error, QWidget* parent) {
         warn(parent, u"Nie udało się wykonać operacji.\n\n"_s + QString::fromUtf8(error.what()), u"Błąd"_s);
     };
+    // Whatever waits, be it a dialog or another program, waits without the shared lock of the reads.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (storage)
+            storage->let_go();
+    });
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    const ReadSpell spell(storage);
     // The last net: actions are guarded where they are connected, before a failure can unwind through Qt.
     try {
         return QApplication::notify(receiver, event);
@@ -49,7 +56,11 @@ Application& application()
 
 void assert_storage_is_idle()
 {
-    Q_ASSERT_X(application().storage_is_idle(), "modal wait", "a transaction or a statement is still open");
+    Connection* const storage = application().storage;
+    if (!storage)
+        return;
+    storage->let_go();
+    Q_ASSERT_X(storage->is_idle(), "modal wait", "a transaction or a statement is still open");
 }
 
 } // namespace hrb
