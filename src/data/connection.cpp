@@ -226,7 +226,7 @@ void Connection::open(const QString& file, Missing missing)
 
     auto close_on_failure = qScopeGuard([this] { close(); });
     for (const char* pragma : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = FULL", "PRAGMA mmap_size = 0",
-                               "PRAGMA cache_size = -16384", "PRAGMA temp_store = MEMORY"})
+                               "PRAGMA cache_size = -65536", "PRAGMA temp_store = MEMORY"})
         execute(Sql::trusted(pragma));
     close_on_failure.dismiss();
 }
@@ -258,7 +258,7 @@ void Connection::attach_second(const QString& file)
         execute(Sql::trusted("ATTACH DATABASE ? AS second", {file}));
         state_->use_second(file);
         execute(Sql::trusted("PRAGMA second.synchronous = FULL"));
-        execute(Sql::trusted("PRAGMA second.cache_size = -16384"));
+        execute(Sql::trusted("PRAGMA second.cache_size = -65536"));
     }
 }
 
