@@ -122,6 +122,8 @@ void Session::start()
         if (!other_)
             other_.emplace(ws());
         other_->commit();
+        // Seen now, it does not pass for a commit of the action's own; SQLite's cache is dropped all the same.
+        ws().db.version();
     }
     start_rest();
 }
