@@ -11,6 +11,14 @@ inline constexpr double frame_ms = 16;
 /// What opens within this seems to open at once.
 inline constexpr double at_once_ms = 100;
 
+/// Right after another workstation's commit every page is read afresh: a key's answer may then take 50 ms, and
+/// anything else three times its limit.
+inline Target after_commit(Target target)
+{
+    target.limit = target.limit <= frame_ms ? 50 : 3 * target.limit;
+    return target;
+}
+
 /// How often a process repeats a key press, and the opening of a window.
 inline constexpr int moves = 25;
 inline constexpr int openings = 3;

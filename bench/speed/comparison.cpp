@@ -16,7 +16,8 @@ Reading median_of(const Readings& all, const Target& target)
         std::ranges::sort(own, {}, figure);
         return own.at(own.size() / 2).*figure;
     };
-    return {target, middle(&Reading::value), middle(&Reading::statements)};
+    return {target, middle(&Reading::value), middle(&Reading::statements), middle(&Reading::round_trips),
+            middle(&Reading::second_trips)};
 }
 
 QString figure_text(double value, const QString& unit)
@@ -26,7 +27,12 @@ QString figure_text(double value, const QString& unit)
     return QString::number(value, 'f', value < 1 ? 2 : value < 100 ? 1 : 0) + u' ' + unit;
 }
 
-QStringList cells_of(const Comparison& comparison)
+QString pair_text(int one_year, int ten_years)
+{
+    return one_year < 0 ? QString() : u"%1 / %2"_s.arg(one_year).arg(ten_years);
+}
+
+QStringList cells_of(const Comparison& comparison, bool with_second)
 {
     const auto& [one, ten] = comparison;
     const Target& target = ten.target;
@@ -37,7 +43,9 @@ QStringList cells_of(const Comparison& comparison)
             figure_text(ten.value, target.unit),
             target.growth == Target::grows && !ratio.isEmpty() ? u"(%1)"_s.arg(ratio) : ratio,
             join_filled({QString::number(target.limit), target.unit}),
-            ten.statements < 0 ? QString() : u"%1 / %2"_s.arg(one.statements).arg(ten.statements),
+            pair_text(one.statements, ten.statements),
+            pair_text(one.round_trips, ten.round_trips),
+            with_second ? pair_text(one.round_trips < 0 ? -1 : one.second_trips, ten.second_trips) : QString(),
             misses.join(u", ")};
 }
 
@@ -53,6 +61,8 @@ QStringList Comparison::misses() const
         missed << u"ratio"_s;
     if (target.growth == Target::steady && ten_years.statements > one_year.statements)
         missed << u"statements"_s;
+    if (target.growth == Target::steady && ten_years.round_trips > one_year.round_trips)
+        missed << u"round trips"_s;
     return missed;
 }
 
@@ -68,9 +78,15 @@ std::vector<Comparison> compare(const Readings& one_year, const Readings& ten_ye
 
 QString table_of(const std::vector<Comparison>& comparisons)
 {
-    std::vector<QStringList> rows{
-        {u"Action"_s, u"1 year"_s, u"10 years"_s, u"Ratio"_s, u"Limit"_s, u"Statements"_s, u"Missed"_s}};
-    std::ranges::transform(comparisons, std::back_inserter(rows), cells_of);
+    const bool with_second =
+        std::ranges::any_of(comparisons, [](const Comparison& c) { return c.one_year.second_trips > 0; });
+    std::vector<QStringList> rows{{u"Action"_s, u"1 year"_s, u"10 years"_s, u"Ratio"_s, u"Limit"_s, u"Statements"_s,
+                                   u"Round trips"_s, u"Second folder"_s, u"Missed"_s}};
+    for (const Comparison& comparison : comparisons)
+        rows.push_back(cells_of(comparison, with_second));
+    if (!with_second)
+        for (QStringList& row : rows)
+            row.removeAt(7);
 
     QStringList lines(std::ssize(rows), u"|"_s);
     QString rule = u"|"_s;

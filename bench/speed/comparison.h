@@ -9,7 +9,7 @@ struct Comparison {
     Reading one_year;
     Reading ten_years;
 
-    /// "limit", "ratio" and "statements", as far as they are missed.
+    /// "limit", "ratio", "statements" and "round trips", as far as they are missed.
     [[nodiscard]] QStringList misses() const;
 };
 

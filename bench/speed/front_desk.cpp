@@ -17,6 +17,9 @@ void time_typing(Session& session, const Target& target, const Window& finder, c
         finder.click("bt_clear");
         for (const QChar character : text)
             session.time(target, type(finder, "pole_seek", character));
+        // A regular client's visits of all the years.
+        session.time({u"Finder: the history, once the keys pause"_s, at_once_ms, Target::grows},
+                     [&] { finder.fire_timers(300ms); });
     }
 }
 

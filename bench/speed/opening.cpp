@@ -59,12 +59,14 @@ void wait(std::chrono::milliseconds time)
 void measure_rest(Session& session)
 {
     wait(1100ms); // for each timer's first look at the tables
-    session.start();
+    session.start_rest();
     const double before = processor_time();
     wait(rest);
     const double busy = processor_time() - before;
+    const std::chrono::duration<double> seconds = rest;
     session.note({u"Idle: share of one core"_s, 0.5, Target::grows, u"%"_s}, 100 * busy / rest.count());
     session.note({u"Idle: statements on tables"_s, 0, Target::grows, {}}, session.statements());
+    session.note({u"Idle: round trips a second"_s, 10, Target::grows, {}}, Session::round_trips() / seconds.count());
 }
 
 } // namespace

@@ -22,7 +22,9 @@ struct Target {
 struct Reading {
     Target target;
     double value = 0;
-    int statements = -1; ///< -1 where they are not counted
+    int statements = -1;  ///< -1 where they are not counted
+    int round_trips = -1; ///< to both containers, as `statements`
+    int second_trips = 0; ///< of them, to the second folder's
 
     [[nodiscard]] QJsonObject to_json() const;
     static Reading from_json(const QJsonObject& json);

@@ -1,5 +1,9 @@
 #include "speed/session.h"
 
+#include "data/container.h"
+#include "speed/actions.h"
+#include "speed/share.h"
+
 #include <QTest>
 
 #include <ctime>
@@ -63,7 +67,27 @@ Action turn_to(const Window& window, Window::Name tabs, int index)
     return [pages = window.find<QTabWidget>(tabs), index] { pages->setCurrentIndex(index); };
 }
 
-Session::Session(const QString& start_folder, double (*now)()) : program_(start_folder, [] {}), now_(now)
+OtherWorkstation::OtherWorkstation(const Workstation& ws)
+{
+    db_.open(container_file(ws.sys_dir));
+    if (const QString second = second_folder(ws); !second.isEmpty())
+        db_.attach_second(container_file(second));
+}
+
+void OtherWorkstation::commit()
+{
+    // A field of the header that the program does not use: yet, as after any commit, SQLite's cache on the other
+    // workstations no longer holds.
+    Transaction transaction(db_);
+    const std::string version = std::to_string(++commits_ % 1000);
+    db_.execute(Sql::trusted("PRAGMA main.user_version = " + version));
+    if (db_.has_second())
+        db_.execute(Sql::trusted("PRAGMA second.user_version = " + version));
+    transaction.commit();
+}
+
+Session::Session(const QString& start_folder, Conditions conditions)
+    : program_(start_folder, [] {}), conditions_(conditions)
 {
     if (!program_.start())
         throw std::runtime_error("The program did not start");
@@ -86,17 +110,41 @@ Period Session::last_year()
     return {today.addYears(-1).addDays(1), today};
 }
 
+int Session::round_trips()
+{
+    return Share::round_trips().total();
+}
+
 void Session::start()
 {
     paint();
+    if (conditions_.after_commit) {
+        if (!other_)
+            other_.emplace(ws());
+        other_->commit();
+        // Seen now, it does not pass for a commit of the action's own; SQLite's cache is dropped all the same.
+        ws().db.version();
+    }
+    start_rest();
+}
+
+void Session::start_rest()
+{
     statements_ = 0;
-    started_ = now_();
+    Share::restart();
+    started_ = conditions_.now();
 }
 
 void Session::stop(const Target& target)
 {
     paint();
-    readings.push_back({target, now_() - started_, statements_});
+    const double time = conditions_.now() - started_;
+    const RoundTrips trips = Share::round_trips();
+    readings.push_back({.target = conditions_.after_commit ? after_commit(target) : target,
+                        .value = time,
+                        .statements = statements_,
+                        .round_trips = trips.total(),
+                        .second_trips = trips.second});
     // A refusal is quick, and must not pass for the action.
     if (const QStringList said = driver.take_messages() + driver.take_errors(); !said.isEmpty())
         throw std::runtime_error((target.name + u": "_s + said.first()).toStdString());

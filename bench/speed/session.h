@@ -18,11 +18,30 @@ Action press(const Window& window, Window::Name control, Qt::Key key);
 Action type(const Window& window, Window::Name control, QChar character);
 Action turn_to(const Window& window, Window::Name tabs, int index);
 
+/// How a round is played.
+struct Conditions {
+    double (*now)() = wall_time;
+    /// Each action comes right after another workstation's commit, after which SQLite reads every page afresh.
+    bool after_commit = false;
+};
+
+/// Another workstation on the same folders.
+class OtherWorkstation {
+public:
+    explicit OtherWorkstation(const Workstation& ws);
+    /// Writes to each container, as the other's every commit may: the program's tables stay as they are.
+    void commit();
+
+private:
+    Connection db_;
+    int commits_ = 0;
+};
+
 /// One run of the whole program on a sample salon, with a stopwatch.
 class Session {
 public:
     /// Starts the program up to its menu. Its clock then stands where the sample's story stopped.
-    Session(const QString& start_folder, double (*now)());
+    Session(const QString& start_folder, Conditions conditions);
 
     [[nodiscard]] Workstation& ws() { return program_.ws(); }
     [[nodiscard]] Window salon() const { return driver.window("salon"); }
@@ -33,6 +52,8 @@ public:
 
     /// From `start` until everything is painted at `stop`.
     void start();
+    /// As `start`, but never right after another workstation's commit: what the program does at rest.
+    void start_rest();
     void stop(const Target& target);
     void time(const Target& target, const Action& gesture, int times = 1);
     /// Until the modal dialog is painted; it is then given to `afterwards`, and closed.
@@ -42,13 +63,16 @@ public:
 
     /// Since the last `start`. Asking whether another workstation has written reads no table and does not count.
     [[nodiscard]] int statements() const { return statements_; }
+    /// Since the last `start`, to both containers.
+    [[nodiscard]] static int round_trips();
 
     Driver driver;
     Readings readings;
 
 private:
     Program program_;
-    double (*now_)();
+    Conditions conditions_;
+    std::optional<OtherWorkstation> other_;
     double started_ = 0;
     int statements_ = 0;
 };

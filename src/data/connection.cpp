@@ -126,6 +126,12 @@ int polish_collation(void*, int size_a, const void* a, int size_b, const void* b
     return compare_polish({static_cast<const char16_t*>(a), size_a / 2}, {static_cast<const char16_t*>(b), size_b / 2});
 }
 
+/// Only these join the reads of a spell; anything else runs by itself, as outside one.
+bool only_reads(const Sql& sql)
+{
+    return sql.text.starts_with("SELECT") || sql.text.ends_with(".data_version");
+}
+
 bool writes(const Sql& sql)
 {
     return std::ranges::any_of(std::array{"BEGIN", "INSERT", "UPDATE", "DELETE"},
@@ -183,6 +189,7 @@ struct Connection::State {
     QString second_file;
     int running = 0;
     int transactions = 0;
+    int reading_spell = 0; ///< the depth of the spell whose reads share the open transaction; 0 for none
     qint64 foreign_commits = 0;
 };
 
@@ -222,7 +229,7 @@ void Connection::open(const QString& file, Missing missing)
 
     auto close_on_failure = qScopeGuard([this] { close(); });
     for (const char* pragma : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = FULL", "PRAGMA mmap_size = 0",
-                               "PRAGMA cache_size = -16384", "PRAGMA temp_store = MEMORY"})
+                               "PRAGMA cache_size = -65536", "PRAGMA temp_store = MEMORY"})
         execute(Sql::trusted(pragma));
     close_on_failure.dismiss();
 }
@@ -254,7 +261,7 @@ void Connection::attach_second(const QString& file)
         execute(Sql::trusted("ATTACH DATABASE ? AS second", {file}));
         state_->use_second(file);
         execute(Sql::trusted("PRAGMA second.synchronous = FULL"));
-        execute(Sql::trusted("PRAGMA second.cache_size = -16384"));
+        execute(Sql::trusted("PRAGMA second.cache_size = -65536"));
     }
 }
 
@@ -275,7 +282,10 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
     if (on_statement)
         on_statement(sql);
 
-    const bool was_in_transaction = in_transaction();
+    const bool joins_reads = only_reads(sql);
+    if (!joins_reads && state_->running == 0)
+        end_reading();
+    const bool was_in_transaction = in_transaction() || is_reading();
     const QDeadlineTimer deadline(patience);
     const auto wait_over = qScopeGuard([this] {
         if (state_ && std::exchange(state_->waiting, false))
@@ -283,6 +293,8 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
     });
     for (bool has_rows = false;;) {
         try {
+            if (joins_reads && spells_ > 0 && !in_transaction() && !is_reading())
+                begin_reading();
             State::Prepared statement = state_->take(sql.text);
             ++state_->running;
             const auto finish = qScopeGuard([&] {
@@ -298,6 +310,9 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
             write_undone_ = false;
             return;
         } catch (const SQLite::Exception& error) {
+            // The failure may have left the reads' transaction half undone: the next read begins afresh.
+            if (state_->running == 0)
+                end_reading();
             // Outside a transaction, a statement that writes nothing by itself and showed no row can simply run again.
             const bool changes_nothing = !writes(sql) || sql.text.starts_with("BEGIN");
             if (is_recovery_race(error) && changes_nothing && !was_in_transaction && !in_transaction() && !has_rows &&
@@ -340,12 +355,39 @@ qint64 Connection::version()
 
 bool Connection::in_transaction() const
 {
-    return state_ && sqlite3_get_autocommit(state_->sqlite.getHandle()) == 0;
+    return state_ && state_->reading_spell == 0 && sqlite3_get_autocommit(state_->sqlite.getHandle()) == 0;
 }
 
 bool Connection::is_idle() const
 {
-    return !state_ || (state_->running == 0 && !in_transaction());
+    return !state_ || (state_->running == 0 && sqlite3_get_autocommit(state_->sqlite.getHandle()) != 0);
+}
+
+void Connection::let_go() noexcept
+{
+    if (state_ && state_->running == 0)
+        end_reading();
+}
+
+bool Connection::is_reading() const
+{
+    return state_ && state_->reading_spell > 0 && sqlite3_get_autocommit(state_->sqlite.getHandle()) == 0;
+}
+
+void Connection::begin_reading()
+{
+    // A deferred BEGIN locks nothing: the first read takes the shared lock, and waits for it as any read does.
+    state_->sqlite.exec("BEGIN");
+    state_->reading_spell = spells_;
+}
+
+void Connection::end_reading() noexcept
+{
+    if (!state_ || std::exchange(state_->reading_spell, 0) == 0)
+        return;
+    // A transaction that only read commits nothing; SQLite may have ended it already after a failure.
+    if (sqlite3_get_autocommit(state_->sqlite.getHandle()) == 0 && state_->sqlite.tryExec("COMMIT") != SQLITE_OK)
+        state_->sqlite.tryExec("ROLLBACK");
 }
 
 void Connection::abandon(const char* rollback) noexcept
@@ -367,6 +409,10 @@ void Connection::report_wait(bool over)
 
 Transaction::Transaction(Connection& connection) : connection_(connection), nested_(connection.in_transaction())
 {
+    // What a write depends on is read afresh, under the write's own lock: SQLite could not wait for it while the
+    // lock of the reads is held.
+    connection_.let_go();
+    Q_ASSERT(nested_ || !connection_.is_reading());
     connection_.execute(Sql::trusted(nested_ ? "SAVEPOINT step" : "BEGIN IMMEDIATE"));
     ++connection_.state_->transactions;
 }
@@ -385,6 +431,21 @@ void Transaction::commit()
     connection_.execute(Sql::trusted(nested_ ? "RELEASE step" : "COMMIT"));
     committed_ = true;
     --connection_.state_->transactions;
+}
+
+ReadSpell::ReadSpell(Connection* connection) : connection_(connection)
+{
+    if (connection_)
+        ++connection_->spells_;
+}
+
+ReadSpell::~ReadSpell()
+{
+    if (!connection_)
+        return;
+    --connection_->spells_;
+    if (connection_->state_ && connection_->state_->reading_spell > connection_->spells_)
+        connection_->let_go();
 }
 
 bool ChangeWatch::changed()

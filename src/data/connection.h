@@ -18,7 +18,7 @@ struct WaitReport {
 
 /// A connection to one SQLite file, safe on a network share. Whatever goes wrong is thrown as a `Failure`.
 ///
-/// No statement outlives the call that runs it, so outside a transaction nothing stays locked.
+/// No statement outlives the call that runs it, so outside a transaction and a `ReadSpell` nothing stays locked.
 class Connection {
 public:
     enum class Missing { fail, create };
@@ -45,9 +45,15 @@ public:
     /// Grows whenever this or any other workstation commits. Reads no table.
     qint64 version();
 
+    /// A write transaction, that is: the reads of a `ReadSpell` do not count.
     [[nodiscard]] bool in_transaction() const;
-    /// True when no transaction or statement is under way, as must be the case while a person thinks.
+    /// True when no transaction or statement is under way and nothing is locked, as must be the case while a
+    /// person thinks.
     [[nodiscard]] bool is_idle() const;
+
+    /// Lets go of the lock that the reads of a `ReadSpell` share, before a wait for a person or for a slow device;
+    /// the spell's next read takes it afresh.
+    void let_go() noexcept;
 
     /// Whether the failure just thrown undid a write, as opposed to striking a read or coming after the commit.
     /// Answers true once.
@@ -63,16 +69,39 @@ public:
 
 private:
     friend class Transaction;
+    friend class ReadSpell;
     struct State;
 
     void run(const Sql& sql, const std::function<void(const Record&)>& each);
     void abandon(const char* rollback) noexcept;
     void report_wait(bool over);
+    [[nodiscard]] bool is_reading() const;
+    void begin_reading();
+    void end_reading() noexcept;
 
     QString file_;
     std::unique_ptr<State> state_;
     qint64 version_ = 0;
+    int spells_ = 0;
     bool write_undone_ = false;
+};
+
+/// One user action, or one tick of the timers, that reads. While a spell lasts, its reads share one transaction,
+/// and so one lock of each container and one look at whether another workstation has written since: on a network
+/// share each of those is a round trip. The transaction begins with the first read and ends with the spell, before
+/// a write transaction or a statement that writes, and at `Connection::let_go`.
+///
+/// Spells nest, as a dialog's events do within the action that opened it; reads begun in an inner one end with it.
+class ReadSpell {
+public:
+    /// Nothing is read or locked yet, so a closed connection, or none, will do.
+    explicit ReadSpell(Connection* connection);
+    ~ReadSpell();
+    ReadSpell(const ReadSpell&) = delete;
+    ReadSpell& operator=(const ReadSpell&) = delete;
+
+private:
+    Connection* connection_;
 };
 
 /// One user action. It holds off every other writer, and is rolled back unless committed.

@@ -37,6 +37,8 @@ bool gets_fiscal_receipt(const DeskSettings& desk, SaleDocument document, int zl
 
 FiscalResult par_fisk(Workstation& ws, int zlecenie, Decimal amount)
 {
+    // The printer takes its time, in which other workstations must be able to write.
+    ws.db.let_go();
     Q_ASSERT(ws.db.is_idle());
     if (!can_be_fiscalised(ws.desk, amount))
         return {};

@@ -74,6 +74,8 @@ std::optional<TransferObstacle> transfer_obstacle(const Workstation& ws, const Q
 
 bool run_transfer_program(Workstation& ws, const QString& zakr, Moment run)
 {
+    // The transfer program reads and writes the container itself, for as long as the sending takes.
+    ws.db.let_go();
     Q_ASSERT(ws.db.is_idle());
     const TransferSettings& settings = ws.transfer;
     const QStringList arguments{

@@ -5,6 +5,7 @@
 #include "widgets/events.h"
 #include "widgets/style.h"
 
+#include <QAbstractEventDispatcher>
 #include <QInputEvent>
 #include <QLibraryInfo>
 #include <QToolTip>
@@ -30,6 +31,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     error_handler = [](const std::exception& error, QWidget* parent) {
         warn(parent, u"Nie udało się wykonać operacji.\n\n"_s + QString::fromUtf8(error.what()), u"Błąd"_s);
     };
+    // Whatever waits, be it a dialog or another program, waits without the shared lock of the reads.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (storage)
+            storage->let_go();
+    });
 }
 
 namespace {
@@ -61,6 +67,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     if (holding_ && is_action(*event))
         return true;
+    const ReadSpell spell(storage);
     // The last net: actions are guarded where they are connected, before a failure can unwind through Qt.
     try {
         return QApplication::notify(receiver, event);
@@ -91,7 +98,11 @@ Application& application()
 
 void assert_storage_is_idle()
 {
-    Q_ASSERT_X(application().storage_is_idle(), "modal wait", "a transaction or a statement is still open");
+    Connection* const storage = application().storage;
+    if (!storage)
+        return;
+    storage->let_go();
+    Q_ASSERT_X(storage->is_idle(), "modal wait", "a transaction or a statement is still open");
 }
 
 } // namespace hrb

@@ -80,6 +80,52 @@ QTimer* start_timer(QObject* context, std::chrono::milliseconds interval, Action
     return timer;
 }
 
+bool lies_within(const QObject* object, const QObject* root)
+{
+    for (; object; object = object->parent())
+        if (object == root)
+            return true;
+    return false;
+}
+
+} // namespace
+
+/// The work of `every_second`.
+struct Beat {
+    struct Ticker {
+        QPointer<QObject> context;
+        Action action;
+        Recurring recurring;
+    };
+
+    void tick(const QObject* root)
+    {
+        std::erase_if(tickers, [](const auto& ticker) { return ticker->context.isNull(); });
+        if (tickers.empty())
+            timer.stop(); // an idle program wakes up for nothing
+        const ReadSpell spell(application().storage);
+        for (const std::shared_ptr<Ticker>& ticker : std::vector(tickers)) // an action may add another
+            if (ticker->context && (!root || lies_within(ticker->context, root)))
+                ticker->recurring.run(ticker->context, ticker->action);
+    }
+
+    QTimer timer;
+    std::vector<std::shared_ptr<Ticker>> tickers;
+};
+
+namespace {
+
+Beat& beat()
+{
+    std::shared_ptr<Beat>& beat = application().beat;
+    if (!beat) {
+        beat = std::make_shared<Beat>();
+        QObject::connect(&beat->timer, &QTimer::timeout, [&beat = *beat] { beat.tick(nullptr); });
+        beat->timer.setInterval(1s);
+    }
+    return *beat;
+}
+
 } // namespace
 
 void report_failure(const std::exception& error, QObject* context)
@@ -205,6 +251,19 @@ QTimer* every(QObject* context, std::chrono::milliseconds interval, Action actio
 {
     return start_timer(context, interval,
                        [=, action = std::move(action), tick = Recurring()]() mutable { tick.run(context, action); });
+}
+
+void every_second(QObject* context, Action action)
+{
+    Beat& each_second = beat();
+    each_second.tickers.push_back(std::make_shared<Beat::Ticker>(Beat::Ticker{context, std::move(action), {}}));
+    if (!each_second.timer.isActive())
+        each_second.timer.start();
+}
+
+void tick_second(const QObject* root)
+{
+    beat().tick(root);
 }
 
 QTimer* after(QObject* context, std::chrono::milliseconds delay, Action action)

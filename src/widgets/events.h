@@ -70,6 +70,13 @@ private:
 
 /// Starts a timer that belongs to `context` and ticks as `Recurring` work.
 QTimer* every(QObject* context, std::chrono::milliseconds interval, Action action);
+/// Runs `action` once a second as `Recurring` work, for as long as `context` lives. All such work ticks at once, as
+/// one event whose reads share one look at the tables (see `ReadSpell`): the windows that follow what others write
+/// ask the container once a second together, however many are open.
+void every_second(QObject* context, Action action);
+/// In place of a second passing, ticks the work of `every_second` that belongs to `root` or to what lies within it.
+/// For tests.
+void tick_second(const QObject* root);
 /// Starts a timer that belongs to `context` and fires once; `start()` sets it going afresh.
 QTimer* after(QObject* context, std::chrono::milliseconds delay, Action action);
 

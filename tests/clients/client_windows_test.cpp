@@ -148,6 +148,20 @@ TEST_F(ClientWindows, OkDuringAnEntryHandsOverTheNewClientAndNeverTheOneBehindHe
     EXPECT_EQ(chosen.value().kod, 4);
 }
 
+TEST_F(ClientWindows, WhileANameIsTypedTheHistoryFollowsOnceTheKeysPause)
+{
+    EXPECT_FALSE(pick(
+        [](Window finder) {
+            finder.type("pole_seek", "kowal");
+            EXPECT_EQ(finder.text("pole_imie"), u"Joanna"_s);
+            EXPECT_EQ(finder.grid("grid_history").count(), 0) << "the keys do not wait for the history";
+            finder.fire_timers();
+            EXPECT_THAT(finder.grid("grid_history").column("Opis"), ElementsAre(u"Strzyżenie damskie"_s, u"Szampon"_s));
+            finder.click("rezygnacja");
+        },
+        lacka.kod));
+}
+
 TEST_F(ClientWindows, TheOpenFinderCatchesUpWhenItComesToTheFront)
 {
     ClientsPage page(ws);

@@ -65,7 +65,8 @@ public:
     void select_tab(QAnyStringView title) const;
     /// As by the close box.
     void close() const;
-    /// Fires each running timer of this window once, or only those of the given interval.
+    /// Fires each running timer of this window once, and ticks what it does every second; or only those of the
+    /// given interval.
     void fire_timers(std::chrono::milliseconds interval = {}) const;
 
     /// What a field, memo, label or button shows, or the chosen option or tab.

@@ -1,5 +1,6 @@
 #include "support/driver.h"
 
+#include "widgets/events.h"
 #include "widgets/fields.h"
 
 #include <QApplication>
@@ -283,6 +284,8 @@ void Window::fire_timers(std::chrono::milliseconds interval) const
         QTimerEvent tick(timer->timerId());
         QApplication::sendEvent(timer, &tick);
     }
+    if (interval == 0ms || interval == 1s)
+        tick_second(widget());
     settle();
 }
 

@@ -3,6 +3,7 @@
 #include "data/schema.h"
 #include "platform/files.h"
 #include "support/recording_navigator.h"
+#include "widgets/application.h"
 
 namespace hrb {
 
@@ -50,6 +51,20 @@ QString dump_of(Database& db)
     return dump;
 }
 
+bool commits_without_waiting(const QString& container)
+{
+    Connection other;
+    other.patience = std::chrono::milliseconds(0);
+    other.open(container);
+    try {
+        other.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES ('INNE', 1)"});
+        return true;
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.kind, Failure::Kind::busy);
+        return false;
+    }
+}
+
 FailingWrite::FailingWrite(Database& db, int nth) : FailingWrite(db, nth, fill_the_disk) {}
 
 FailingWrite::FailingWrite(Database& db, int nth, std::function<void()> spoil) : db_(db), nth_(nth)
@@ -80,6 +95,13 @@ SalonTest::SalonTest() : ws(home.filePath(u"dane"_s)), navigator_(std::make_shar
     ws.installation.line_adr1 = u"Salon Urody Łucja"_s;
     ws.installation.line_adr2 = u"ul. Świętojańska 12"_s;
     ws.installation.line_adr3 = u"81-368 Gdynia"_s;
+    // As the program's: each event of the windows under test is a spell of reading.
+    application().storage = &ws.db;
+}
+
+SalonTest::~SalonTest()
+{
+    application().storage = nullptr;
 }
 
 void SalonTest::set_letters(const QString& letters)
@@ -97,6 +119,9 @@ std::unique_ptr<Workstation> SalonTest::other_workstation()
     other->user.set(*ws.user);
     other->desk = ws.desk;
     other->attach_second_folder();
+    // It works in this thread, in the midst of what a test's script does in a window: a lock that this
+    // workstation's reads still hold would make it wait in vain, where another desk's action would long be over.
+    other->db.on_statement = [&db = ws.db](const Sql&) { db.let_go(); };
     return other;
 }
 

@@ -15,6 +15,9 @@ void make_data_folder(const QString& folder);
 /// Every row of every table, as text: equal dumps mean that nothing was written.
 QString dump_of(Database& db);
 
+/// Another desk's commit to that container, which fails at once where a lock of ours stands in its way.
+bool commits_without_waiting(const QString& container);
+
 /// While it lives, the `nth` write of `db` from now on fails as on a full disk; the writes before it go through.
 class FailingWrite {
 public:
@@ -47,6 +50,7 @@ protected:
     static inline const QDate today{2024, 3, 14};
 
     SalonTest();
+    ~SalonTest() override;
 
     /// Stores a row as it is given: `add(Klienci{.kod = 7, .nazwa = u"NOWAK"_s})`.
     template <class Row>

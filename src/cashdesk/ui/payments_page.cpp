@@ -66,7 +66,7 @@ PaymentsPage::PaymentsPage(Workstation& ws)
     on_order(comm_cof, &PaymentsPage::return_to_salon);
     orders->on_current_changed([this] { show_current(); });
     orders->on_activate(u"przejście do płatności"_s, [this] { bt_zaplata->setFocus(); });
-    every(this, 1s, [this] { follow_changes(); });
+    every_second(this, [this] { follow_changes(); });
 }
 
 void PaymentsPage::set_up_grids()

@@ -49,6 +49,7 @@ private:
     Tag order_ = tags::klient1;
     bool moving_ = false;
     bool entering_ = false;
+    bool typing_ = false;
     /// The hits of "szukaj" that were not shown yet; nothing when its next press starts from the top.
     std::optional<std::vector<Recno>> further_hits_;
 
@@ -186,6 +187,7 @@ void GetKli::search_for(const QString& text)
 
 void GetKli::search()
 {
+    const QScopedValueRollback typing(typing_, true);
     further_hits_.reset();
     const SearchHit hit = search_client(ws_.db, pole_seek->value());
     stand_on(hit.client, hit.order);
@@ -242,7 +244,10 @@ void GetKli::show_card()
     const Klienci shown = client().value_or(Klienci{});
     set_entering(false);
     card->show_client(shown);
-    history->show_client(shown.kod);
+    if (typing_)
+        history->show_client_after_typing(shown.kod);
+    else
+        history->show_client(shown.kod);
 }
 
 void GetKli::set_entering(bool entering)

@@ -1,11 +1,16 @@
 #include "clients/ui/finder_history.h"
 
+#include "widgets/events.h"
 #include "widgets/layout.h"
+
+#include <QTimer>
 
 namespace hrb {
 
-FinderHistory::FinderHistory(Workstation& ws) : ws_(ws)
+FinderHistory::FinderHistory(Workstation& ws)
+    : ws_(ws), typing_pause_(after(this, 300ms, [this] { show_client(awaited_); }))
 {
+    typing_pause_->stop();
     grid_history->column(u"Data"_s, &HistoryLine::data);
     grid_history->column(u"Zlecenie"_s, &HistoryLine::zlecenie);
     grid_history->column(u"Opis"_s, &HistoryLine::nazwa, 24).stretch();
@@ -24,6 +29,8 @@ FinderHistory::FinderHistory(Workstation& ws) : ws_(ws)
 
 void FinderHistory::show_client(int klient)
 {
+    typing_pause_->stop();
+    shown_ = klient;
     ClientHistory history = client_history(ws_.db, klient);
     employees_ = Employees(ws_.db);
     grid_history->set_rows(std::move(history.lines));
@@ -32,6 +39,26 @@ void FinderHistory::show_client(int klient)
     lab_od->setText(dtoc(history.first_order));
     lab_do->setText(dtoc(history.latest_order));
     pole_wizyty->show_visits(planned_visits(ws_, klient, Canceller::hidden));
+}
+
+void FinderHistory::show_client_after_typing(int klient)
+{
+    if (klient == shown_ && !typing_pause_->isActive())
+        return;
+    // Somebody else's history meanwhile would mislead.
+    if (klient != shown_)
+        show_nobody();
+    awaited_ = klient;
+    typing_pause_->start();
+}
+
+void FinderHistory::show_nobody()
+{
+    shown_ = 0;
+    grid_history->set_rows({});
+    for (QLabel* figure : {lab_ilosc, lab_od, lab_do})
+        figure->clear();
+    pole_wizyty->show_visits({});
 }
 
 } // namespace hrb

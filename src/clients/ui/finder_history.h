@@ -14,10 +14,18 @@ public:
     explicit FinderHistory(Workstation& ws);
 
     void show_client(int klient);
+    /// While a name is being typed, the history follows once the keys pause: a regular client's years of visits are
+    /// hundreds of lines, whose reading would hold up every key.
+    void show_client_after_typing(int klient);
 
 private:
+    void show_nobody();
+
     Workstation& ws_;
     Employees employees_{ws_.db};
+    int shown_ = 0;
+    int awaited_ = 0;
+    QTimer* typing_pause_;
 
     ListGrid<HistoryLine>* grid_history = new ListGrid<HistoryLine>("grid_history");
     QLabel* lab_ilosc = bold(label("lab_ilosc"));

@@ -44,7 +44,7 @@ OrderDesk::OrderDesk(Workstation& ws)
         if (*akt_nr_zl(ws_) != view_.order.zlecenie)
             show_order(*akt_nr_zl(ws_));
     });
-    every(this, 1s, [this] { tick(); });
+    every_second(this, [this] { tick(); });
     show_order(*akt_nr_zl(ws));
 }
 

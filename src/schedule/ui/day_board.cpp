@@ -136,7 +136,7 @@ private:
         on_key(this, Qt::Key_Escape, [this] { show_day(); });
         on(this, &QDialog::finished, this, [this] { ws_.glob_data.set(day_); });
 
-        every(this, 1s, [this] {
+        every_second(this, [this] {
             if (changes_.changed())
                 redraw();
         });

@@ -38,7 +38,7 @@ public:
         resize(820, station_day_height + 130);
 
         on_click(command1, [this] { reject(); });
-        every(this, 1s, [this] { redraw_if_changed(); });
+        every_second(this, [this] { redraw_if_changed(); });
         redraw_if_changed();
     }
 

@@ -34,14 +34,15 @@ QString working_caption(const InstallationSettings& company)
 } // namespace
 
 Program::Program(const QString& cur_dir, Action quit)
-    : start_folder_(cur_dir), quit_(std::move(quit)), outer_error_handler_(application().error_handler)
+    : start_folder_(cur_dir), quit_(std::move(quit)), outer_error_handler_(application().error_handler),
+      outer_storage_(application().storage)
 {
 }
 
 Program::~Program()
 {
     QUIT_FUN();
-    application().storage_is_idle = [] { return true; };
+    application().storage = outer_storage_;
     application().error_handler = outer_error_handler_;
 }
 
@@ -61,7 +62,7 @@ bool Program::start_up()
     QDir::setCurrent(*sys_dir);
     ws_.emplace(*sys_dir);
     show_waits(ws_->db);
-    application().storage_is_idle = [this] { return !ws_->db.is_open() || ws_->db.is_idle(); };
+    application().storage = &ws_->db;
     application().error_handler = [this](const std::exception& error, QWidget* parent) {
         follow(P_ErrHandle(*ws_, error, parent));
     };

@@ -48,6 +48,7 @@ private:
     bool ending_ = false;
     /// The one that was in force before ours, which needs a workstation.
     std::function<void(const std::exception&, QWidget*)> outer_error_handler_;
+    Connection* outer_storage_;
     // In this order, so that each one outlives those that use it.
     std::optional<Workstation> ws_;
     std::optional<MenuStrip> strip_;

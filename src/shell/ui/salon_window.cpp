@@ -56,7 +56,7 @@ Salon::Salon(Workstation& ws)
 
 void Salon::connect_lists()
 {
-    every(this, 1s, [this] { refresh_lists(); });
+    every_second(this, [this] { refresh_lists(); });
     Grid1->on_choice([this](int zlecenie) { order_desk().show_order(zlecenie); });
     on_double_click(Grid1, u"wykonane zabiegi"_s, [this] { show_services(); });
     on_key(Grid1, Qt::Key_Return, [this] { show_services(); });
