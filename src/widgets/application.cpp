@@ -33,12 +33,35 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    if (is_stray_click(receiver, *event))
+        return true;
     // The last net: actions are guarded where they are connected, before a failure can unwind through Qt.
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         report_failure(error, activeWindow());
         return true;
+    }
+}
+
+/// The window system makes a double-click of any two quick clicks. When the first one closed a dialog, the second
+/// lands on the window under it, where it would click whatever stands where the dialog's button was.
+bool Application::is_stray_click(QObject* receiver, const QEvent& event)
+{
+    if (!receiver->isWidgetType())
+        return false;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        pressed_ = receiver;
+        in_stray_click_ = false;
+        return false;
+    case QEvent::MouseButtonDblClick:
+        in_stray_click_ = receiver != pressed_;
+        return in_stray_click_;
+    case QEvent::MouseButtonRelease:
+        return std::exchange(in_stray_click_, false);
+    default:
+        return false;
     }
 }
 

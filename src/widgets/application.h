@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 
 #include <exception>
 #include <functional>
@@ -18,6 +19,12 @@ public:
     std::function<bool()> storage_is_idle = [] { return true; };
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    [[nodiscard]] bool is_stray_click(QObject* receiver, const QEvent& event);
+
+    QPointer<QObject> pressed_; ///< what the last mouse press went to
+    bool in_stray_click_ = false;
 };
 
 Application& application();
