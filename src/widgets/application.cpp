@@ -67,6 +67,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     if (holding_ && is_action(*event))
         return true;
+    if (is_stray_click(receiver, *event))
+        return true;
     const ReadSpell spell(storage);
     // The last net: actions are guarded where they are connected, before a failure can unwind through Qt.
     try {
@@ -89,6 +91,27 @@ void Hold::keep_painted()
 {
     // Input is taken, so that it is dropped rather than acted on once the hold is over.
     QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+}
+
+/// The window system makes a double-click of any two quick clicks. When the first one closed a dialog, the second
+/// lands on the window under it, where it would click whatever stands where the dialog's button was.
+bool Application::is_stray_click(QObject* receiver, const QEvent& event)
+{
+    if (!receiver->isWidgetType())
+        return false;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        pressed_ = receiver;
+        in_stray_click_ = false;
+        return false;
+    case QEvent::MouseButtonDblClick:
+        in_stray_click_ = receiver != pressed_;
+        return in_stray_click_;
+    case QEvent::MouseButtonRelease:
+        return std::exchange(in_stray_click_, false);
+    default:
+        return false;
+    }
 }
 
 Application& application()

@@ -3,6 +3,7 @@
 #include "data/connection.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <exception>
 #include <functional>
@@ -32,7 +33,12 @@ public:
 
 private:
     friend class Hold;
+
+    [[nodiscard]] bool is_stray_click(QObject* receiver, const QEvent& event);
+
     bool holding_ = false;
+    QPointer<QObject> pressed_; ///< what the last mouse press went to
+    bool in_stray_click_ = false;
 };
 
 /// For as long as it lives, the program waits in the middle of an action: the desktop's events still reach the

@@ -74,6 +74,7 @@ TEST_F(BoardWindowsTest, EveryDayHasItsOwnStations)
 {
     rob_rezerw(nullptr, ws, today.addDays(1));
     EXPECT_EQ(driver.last_title(), u"UWAGA - NIC Z TEGO !"_s);
+    EXPECT_TRUE(driver.last_message().contains(u"godziny pracy w dniu 2024.03.15"_s)) << "the day it is about";
     EXPECT_FALSE(driver.is_open("rob_rezerw"));
 
     toggle_day_off(ws.db, today.addDays(3));

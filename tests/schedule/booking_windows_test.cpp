@@ -18,6 +18,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+/// What the second half of a double-click brings to the window under a dialog that the first half closed.
+void end_double_click(QWidget* window, QPoint point)
+{
+    for (const QEvent::Type type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, point, window->mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    }
+}
+
 class BookingWindows : public SalonTest {
 protected:
     BookingWindows()
@@ -313,6 +323,21 @@ TEST_F(BookingWindows, TheCalendarOpensDaysAndSwitchesThemOff)
     page.click_at("Shape1", at(QDate(2024, 4, 2)), Qt::RightButton);
     EXPECT_TRUE(salon_day(ws.db, QDate(2024, 4, 2)).is_off());
     EXPECT_EQ(std::pair(page.text("lab_miesiac"), *ws.glob_data), std::pair(u"KWIECIEŃ 2024"_s, QDate(2024, 4, 2)));
+}
+
+TEST_F(BookingWindows, ADoubleClickThatClosesTheOptionsOpensNoDayUnderThem)
+{
+    CalendarPage calendar(ws);
+    const Window page = driver.show(calendar);
+    const QPoint in_april = page.find<MonthSurface>("Shape1")->cells().cell_of(QDate(2024, 4, 4)).center();
+
+    driver.expect_dialog("opc_graf", [](Window options) { options.click("Gotowe-zapisz"); });
+    page.click("Opcje");
+    end_double_click(page.find("Shape1"), in_april);
+    EXPECT_TRUE(navigator().opened.empty());
+
+    page.double_click_at("Shape1", in_april);
+    EXPECT_EQ(navigator().last<go::DayBoard>().value().day, QDate(2024, 4, 4));
 }
 
 } // namespace

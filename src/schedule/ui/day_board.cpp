@@ -25,15 +25,15 @@ namespace hrb {
 
 namespace {
 
-/// Tells the user when there are none.
+/// Tells the user when there are none, and which day that is: it need not be the one she thinks of.
 bool has_stations(QWidget* parent, Workstation& ws, QDate day)
 {
     if (!stations_on(ws.db, day).empty())
         return true;
     warn(parent,
          u"Musisz wprowadzić do kartoteki chociaż jednego pracownika\n\n"
-         "Grafik pokazuje tylko tych, którzy mają zaznaczone „podlega planowaniu” i godziny pracy w tym dniu "
-         "(zakładka „Pracownicy”, „Grafik dyżurów”)."_s,
+         "Grafik pokazuje tylko tych, którzy mają zaznaczone „podlega planowaniu” i godziny pracy w dniu %1 "
+         "(zakładka „Pracownicy”, „Grafik dyżurów”)."_s.arg(dtoc(day)),
          u"UWAGA - NIC Z TEGO !"_s);
     return false;
 }
