@@ -4,8 +4,10 @@
 #include "base/text.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <QThread>
 
 #include <filesystem>
 
@@ -74,12 +76,34 @@ Kind kind_of(std::error_code error)
     return error == std::errc::no_such_file_or_directory ? Kind::missing : Kind::other;
 }
 
+/// Windows lets nobody replace a file that another program holds open, nor open one while it is being replaced. Another
+/// workstation that reads or saves the same settings holds the file only for a moment, which is worth waiting for.
+bool worth_another_try(const QElapsedTimer& waited)
+{
+#ifdef Q_OS_WIN
+    constexpr qint64 patience_ms = 3000;
+    constexpr unsigned long pause_ms = 10;
+    if (waited.elapsed() < patience_ms) {
+        QThread::msleep(pause_ms);
+        return true;
+    }
+#else
+    Q_UNUSED(waited)
+#endif
+    return false;
+}
+
 } // namespace
 
 void open_for_reading(QFile& file)
 {
-    if (!file.open(QFile::ReadOnly))
-        throw read_failure(file);
+    QElapsedTimer waited;
+    waited.start();
+    while (!file.open(QFile::ReadOnly)) {
+        Failure failed = read_failure(file);
+        if (failed.kind != Kind::other || !worth_another_try(waited))
+            throw failed;
+    }
 }
 
 QByteArray read_file(const QString& path)
@@ -94,11 +118,18 @@ QByteArray read_file(const QString& path)
 
 void replace_file(const QString& path, QByteArrayView content)
 {
-    QSaveFile file(path);
-    // Unbuffered, because commit() overlooks a failure to flush and would put a cut file in place of the good one.
-    if (!file.open(QFile::WriteOnly | QFile::Unbuffered) ||
-        file.write(content.data(), content.size()) != content.size() || !file.commit())
-        throw failure(why_not_written(file), u"zapisać pliku"_s, path);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QSaveFile file(path);
+        // Unbuffered, because commit() overlooks a failure to flush and would put a cut file in place of the good one.
+        if (file.open(QFile::WriteOnly | QFile::Unbuffered) &&
+            file.write(content.data(), content.size()) == content.size() && file.commit())
+            return;
+        const Kind kind = why_not_written(file);
+        if (kind != Kind::busy || !worth_another_try(waited))
+            throw failure(kind, u"zapisać pliku"_s, path);
+    }
 }
 
 void make_folder(const QString& path)

@@ -5,6 +5,7 @@
 #include "widgets/events.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -55,7 +56,8 @@ std::optional<QString> chosen_path(QFileDialog& dialog)
     assert_storage_is_idle();
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    // Kept and shown in the system's own form, as every other path: the dialog gives forward slashes on Windows too.
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
 } // namespace

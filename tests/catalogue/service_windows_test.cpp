@@ -289,7 +289,8 @@ TEST_F(ServiceWindows, SuccessIsAnnouncedOnlyAfterTheWrite)
     });
     exp_kat(nullptr, ws);
     EXPECT_EQ(driver.take_errors().size(), 2);
-    EXPECT_THAT(driver.messages(), ElementsAre(u"Plik: %1/lista_uslug został wygenerowany..."_s.arg(folder)));
+    EXPECT_THAT(driver.messages(), ElementsAre(u"Plik: %1 został wygenerowany..."_s.arg(
+                                       QDir::toNativeSeparators(folder + u"/lista_uslug"_s))));
     EXPECT_TRUE(QFile::exists(folder + u"/lista_uslug.dbf"_s));
 }
 

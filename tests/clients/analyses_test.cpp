@@ -172,7 +172,7 @@ TEST_F(Analyses, TheWindowPrintsShowsAndExportsWhatItComputed)
     rank_kli(nullptr, ws, all_clients);
     EXPECT_THAT(printed.names(), ElementsAre(u"rank_kli"_s, u"kli_stru"_s, u"obr_dor"_s));
     EXPECT_EQ(python(u"import dbfread; print([r['KLI_OPS'] + r['TYP_REK'] for r in dbfread.DBF(sys.argv[1])][:2])"_s,
-                     {home.filePath(u"Vintor-HRB/raporty/A_999999.dbf"_s)}),
+                     {home.on_drive_c(u"raporty/A_999999.dbf"_s)}),
               u"['Ewa ŁąckaK', 'Ewa ŁąckaU']"_s);
 }
 
@@ -215,7 +215,7 @@ TEST_F(Analyses, AnUntickedBoxDropsClientsFromTheListTheClipboardAndTheFile)
     kli_grup(nullptr, ws);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"500100200\r\n"_s);
     EXPECT_EQ(python(u"import xlrd; print(xlrd.open_workbook(sys.argv[1]).sheet_by_index(0).col_values(3))"_s,
-                     {home.filePath(u"Vintor-HRB/raporty/lista_klientow.xls"_s)}),
+                     {home.on_drive_c(u"raporty/lista_klientow.xls"_s)}),
               u"['nazwisko', 'Żak']"_s);
 }
 
@@ -224,7 +224,7 @@ TEST_F(Analyses, ThePhoneExportRenewsStaleSearchKeysFirst)
     const Klienci stale = add(Klienci{.kod = 9, .telefon = u"(58) 620-11-22"_s, .komorka_0 = u"1"_s});
     export_client_phones(nullptr, ws);
     EXPECT_EQ(std::pair(reread(stale).telefon_0, reread(stale).komorka_0), std::pair(u"586201122"_s, QString()));
-    EXPECT_TRUE(QFileInfo::exists(home.filePath(u"Vintor-HRB/temp_zq/klienci.xls"_s)));
+    EXPECT_TRUE(QFileInfo::exists(home.on_drive_c(u"temp_zq/klienci.xls"_s)));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "support/salon.h"
 
+#include <QRegularExpression>
+
 namespace hrb {
 namespace {
 
@@ -72,17 +74,19 @@ TEST_F(BrowseTest, SeeksByPrefixIgnoringCaseWhereTheOrderDoes)
         add(Klienci{.nazwa = name});
     Browse browse(ws.db, Klienci::table());
     const auto seek = [&](const QString& key) { return collect([&](auto v) { browse.seek({key}, v); }).recnos; };
-    const auto near = [&](const QString& key) { return collect([&](auto v) { browse.seek_near({key}, v); }).recnos; };
+    const auto seek_near = [&](const QString& key) {
+        return collect([&](auto v) { browse.seek_near({key}, v); }).recnos;
+    };
 
     browse.set_order(tags::klient2);
     EXPECT_THAT(seek(u"now"_s), ElementsAre(3));
     EXPECT_THAT(seek(u"ża"_s), ElementsAre(1));
     EXPECT_THAT(seek(u"B"_s), IsEmpty());
-    EXPECT_THAT(near(u"B"_s), ElementsAre(3));
+    EXPECT_THAT(seek_near(u"B"_s), ElementsAre(3));
 
     browse.set_order(tags::klient2, true);
     EXPECT_THAT(seek(u"now"_s), ElementsAre(2));
-    EXPECT_THAT(near(u"B"_s), ElementsAre(4));
+    EXPECT_THAT(seek_near(u"B"_s), ElementsAre(4));
 }
 
 TEST_F(BrowseTest, MovesThroughEveryTagWithoutScanningOrSorting)
@@ -99,9 +103,10 @@ TEST_F(BrowseTest, MovesThroughEveryTagWithoutScanningOrSorting)
             ws.db.on_statement = [&](const Sql& sql) { statement = sql; };
             collect([&](auto visit) { browse.read_from(place, Direction::backward, 5, visit); });
             ws.db.on_statement = {};
+            // GoogleTest's own expressions on Windows know no alternatives.
+            static const QRegularExpression scan_or_sort(u"B-TREE|SCAN [A-Z]|PRIMARY KEY"_s);
             ws.db.query(Sql{"EXPLAIN QUERY PLAN"} + statement, [&](const Record& step) {
-                EXPECT_THAT(step.text(3).toStdString(), Not(testing::ContainsRegex("B-TREE|SCAN [A-Z]|PRIMARY KEY")))
-                    << tag.name;
+                EXPECT_FALSE(step.text(3).contains(scan_or_sort)) << tag.name << ": " << step.text(3).toStdString();
             });
         }
     }

@@ -8,9 +8,14 @@
 #include "support/salon.h"
 
 #include <sqlite3.h>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <unistd.h>
 
 #include <csignal>
+#endif
 
 namespace hrb {
 namespace {
@@ -42,14 +47,38 @@ TEST_F(Workstations, EightDrawingAtOnceNeverGetTheSameNumber)
     EXPECT_EQ(*numbers.rbegin(), 1600);
 }
 
+/// As a power cut would: at once, with no chance to tidy up.
+[[noreturn]] void die_at_once()
+{
+#ifdef Q_OS_WIN
+    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+#else
+    std::raise(SIGKILL);
+#endif
+    std::abort();
+}
+
 /// The process dies just before SQLite's `step`-th write to a file or removal of one.
 void die_at_disk_step(int step)
 {
     static int steps_left = step;
     static constexpr auto count_step = [] {
         if (--steps_left == 0)
-            std::raise(SIGKILL);
+            die_at_once();
     };
+    sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+#ifdef Q_OS_WIN
+    const auto write = +[](HANDLE file, LPCVOID bytes, DWORD size, LPDWORD written, LPOVERLAPPED at) {
+        count_step();
+        return WriteFile(file, bytes, size, written, at);
+    };
+    const auto remove = +[](LPCWSTR path) {
+        count_step();
+        return DeleteFileW(path);
+    };
+    files->xSetSystemCall(files, "WriteFile", reinterpret_cast<sqlite3_syscall_ptr>(write));
+    files->xSetSystemCall(files, "DeleteFileW", reinterpret_cast<sqlite3_syscall_ptr>(remove));
+#else
     const auto write = +[](int file, const void* bytes, size_t size, off_t at) {
         count_step();
         return pwrite(file, bytes, size, at);
@@ -58,10 +87,10 @@ void die_at_disk_step(int step)
         count_step();
         return unlink(path);
     };
-    sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
     files->xSetSystemCall(files, "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(write));
     files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(write));
     files->xSetSystemCall(files, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(remove));
+#endif
 }
 
 const ChildProgram write_both_folders("write_both_folders", [](const QStringList& arguments) {

@@ -31,7 +31,7 @@ for row in book.sheet_by_index(0).get_rows():
 )"_s;
     for (const auto& [page, number] : {std::pair{CodePage::windows_1250, 1250}, {CodePage::latin_852, 852}}) {
         const QString path = export_sheet(clients, u"c:\\raporty\\lista"_s, SheetFormat::xls, page);
-        EXPECT_EQ(path, home.filePath(u"Vintor-HRB/raporty/lista.xls"_s));
+        EXPECT_EQ(path, home.on_drive_c(u"raporty/lista.xls"_s));
         EXPECT_EQ(python(script, {path}), uR"(50 %1
 ['nazwisko', 'telefon', 'obrot_netto', 'data', 'obrot_netto_z']
 ['Żółć-Świątek', '0048601', -12345.68, '2024-02-29 00:00:00', '2024-03-01 09:30:59']

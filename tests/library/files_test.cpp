@@ -7,6 +7,7 @@
 #include "library/table_access.h"
 #include "library/ui/messages.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "support/driver.h"
 #include "support/temporary_home.h"
 
@@ -62,7 +63,7 @@ TEST_F(LibraryFiles, TheCheckLineMustTellTheDataLinesCountAndSum)
 TEST_F(LibraryFiles, APortThatCannotBeOpenedGivesTheSystemsReason)
 {
     EXPECT_EQ(TestPort(u"/dev/null"_s), u"Ok"_s);
-    EXPECT_EQ(TestPort(u"COM9999"_s), u"Error 2. "_s + QString::fromLocal8Bit(std::strerror(2)));
+    EXPECT_EQ(TestPort(u"COM9999"_s), u"Error 2. "_s + QString::fromStdString(os::error_text(2)));
     EXPECT_EQ(GetErrorMessage(99999), u"[]"_s);
 }
 

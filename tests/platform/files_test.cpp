@@ -9,12 +9,25 @@ namespace {
 
 TEST(Paths, DrivesLieUnderTheHomeFolder)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has drives of its own: DrivePathsStandAsTheyAre holds for them";
+#endif
     const TemporaryHome home;
     EXPECT_EQ(native_path(u"C:\\raporty\\a.xls"_s), home.filePath(u"Vintor-HRB/raporty/a.xls"_s));
     EXPECT_EQ(path_in(u"c:\\"_s, u"STD.MEM"_s), home.filePath(u"Vintor-HRB/STD.MEM"_s));
     EXPECT_EQ(native_path(u"/srv/salon\\dane"_s), u"/srv/salon/dane"_s);
     EXPECT_EQ(native_path({}), QString());
 }
+
+#ifdef Q_OS_WIN
+TEST(Paths, DrivePathsStandAsTheyAre)
+{
+    EXPECT_EQ(native_path(u"C:\\raporty\\a.xls"_s), u"C:\\raporty\\a.xls"_s);
+    EXPECT_EQ(path_in(u"c:\\"_s, u"STD.MEM"_s), u"c:\\STD.MEM"_s);
+    EXPECT_EQ(path_in(u"z:/salon/dane"_s, u"HRB.sqlite"_s), u"z:\\salon\\dane\\HRB.sqlite"_s);
+    EXPECT_EQ(native_path({}), QString());
+}
+#endif
 
 TEST(Files, AreReplacedWholeAndFoundInAnyCase)
 {
@@ -28,7 +41,8 @@ TEST(Files, AreReplacedWholeAndFoundInAnyCase)
 
     EXPECT_EQ(read_file(path), "short");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
-    EXPECT_EQ(find_in_any_case(folder, u"KLIENCI.DBF"_s), path);
+    // The same file; Windows may give it under the name as asked.
+    EXPECT_EQ(QFileInfo(find_in_any_case(folder, u"KLIENCI.DBF"_s).value_or(QString())), QFileInfo(path));
     EXPECT_FALSE(find_in_any_case(folder, u"KLIENCI.FPT"_s));
 }
 

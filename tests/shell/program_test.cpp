@@ -44,13 +44,13 @@ protected:
 TEST_F(StartUpTest, FirstStartAsksOnlyForTheDataFolder)
 {
     driver.expect_dialog("get_sys_dir", [&](Window dialog) {
-        EXPECT_EQ(dialog.text("pole_folder"), data_folder);
+        EXPECT_EQ(dialog.text("pole_folder"), QDir::toNativeSeparators(data_folder));
         dialog.press(Qt::Key_Return);
     });
     ASSERT_TRUE(program.start());
 
     EXPECT_TRUE(driver.messages().isEmpty());
-    EXPECT_EQ(StartFolder(home.path()).sys_dir(), data_folder);
+    EXPECT_EQ(StartFolder(home.path()).sys_dir(), QDir::toNativeSeparators(data_folder));
     for (const QString& name : {u"dokument"_s, u"HRB.sqlite"_s, u"VERSION.MEM"_s, u"STD.MEM"_s})
         EXPECT_TRUE(has_file(name)) << name.toStdString();
     EXPECT_EQ(driver.window("menu_strip").title(), u"Vintor-HRB v.1.95u"_s);

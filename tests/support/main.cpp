@@ -2,6 +2,7 @@
 #include "support/child_process.h"
 #include "widgets/application.h"
 
+#include <QDir>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
@@ -12,12 +13,14 @@ int main(int argc, char** argv)
     if (const std::optional<int> exit_code = run_as_child(argc, argv))
         return *exit_code;
 
-    // The smallest screen on which every window must be usable.
-    QTemporaryFile screen;
+    // The smallest screen on which every window must be usable. Its file lies in the current folder, since Qt cuts the
+    // platform's arguments at colons and a full path on Windows has one after its drive.
+    QTemporaryFile screen(u"screen-XXXXXX.json"_s);
     if (qEnvironmentVariable("QT_QPA_PLATFORM", u"offscreen"_s) == u"offscreen" && screen.open()) {
         screen.write(R"({"screens": [{"name": "desk", "width": 1366, "height": 768, "logicalDpi": 96}]})");
         screen.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+        const QString path = QDir::current().relativeFilePath(screen.fileName());
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
     }
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 

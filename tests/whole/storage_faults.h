@@ -21,7 +21,9 @@
 #include <QMessageBox>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace hrb::faults {
 
@@ -145,6 +147,18 @@ protected:
 
     [[nodiscard]] int receipts() { return static_cast<int>(db().count<Faktury>({})); }
 
+#ifdef Q_OS_WIN
+    // Windows marks a file read-only for everyone, administrators too; a folder's mark means nothing there.
+    void make_read_only()
+    {
+        QFile::setPermissions(container_file(data_folder), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+
+    void make_writable()
+    {
+        QFile::setPermissions(container_file(data_folder), QFile::ReadOwner | QFile::WriteOwner);
+    }
+#else
     void make_read_only()
     {
         if (geteuid() == 0) {
@@ -167,6 +181,7 @@ protected:
         QFile::setPermissions(data_folder, writable | QFile::ExeOwner);
         QFile::setPermissions(container_file(data_folder), writable);
     }
+#endif
 
     const QString real_current_folder = QDir::currentPath();
     TemporaryHome home;
