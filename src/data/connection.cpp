@@ -1,6 +1,7 @@
 #include "data/connection.h"
 
 #include "base/failure.h"
+#include "data/journal_writes.h"
 #include "data/tables.h"
 
 #include <QDeadlineTimer>
@@ -156,7 +157,7 @@ void bind(SQLite::Statement& statement, const Sql& sql)
 struct Connection::State {
     using Prepared = std::unique_ptr<SQLite::Statement>;
 
-    State(const QString& file, int flags) : sqlite(file.toStdString(), flags) {}
+    State(const QString& file, int flags) : sqlite(file.toStdString(), flags, 0, gathering_journal_files()) {}
 
     /// A statement leaves the cache while it runs, so that its callback can run the same one again.
     Prepared take(const std::string& sql)
