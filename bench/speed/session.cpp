@@ -125,7 +125,8 @@ void Session::start()
         // desk commits.
         ws().db.let_go();
         other_->commit();
-        // Seen now, it does not pass for a commit of the action's own; SQLite's cache is dropped all the same.
+        // The windows would notice it at their next tick. Noticed now, it leaves the action SQLite's cache dropped,
+        // and none of the pages read afresh yet.
         ws().db.version();
     }
     start_rest();
