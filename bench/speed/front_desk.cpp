@@ -41,12 +41,14 @@ void time_closing(Session& session, const Window& desk)
 {
     Workstation& ws = session.ws();
     qint64 version = 0;
+    int others = 0;
     session.time_dialog({u"Orders: closing form opens"_s, at_once_ms}, click(desk, "bt_zamknij"), "kon_obsl",
                         [&](const Window& form) {
                             session.driver.expect_dialog("a question", [&](const Window& question) {
                                 const Action confirm = click(question, "Tak");
                                 session.driver.take_messages();
                                 version = ws.db.version();
+                                others = session.commits_of_others();
                                 session.start();
                                 confirm();
                             });
@@ -54,7 +56,7 @@ void time_closing(Session& session, const Window& desk)
                         });
     session.stop({u"Orders: closing with payment in cash"_s, at_once_ms});
     session.note({u"Orders: commits of that closing"_s, 1, Target::grows, {}},
-                 static_cast<double>(ws.db.version() - version));
+                 static_cast<double>(ws.db.version() - version - (session.commits_of_others() - others)));
 }
 
 void time_archive(Session& session)

@@ -121,8 +121,12 @@ void Session::start()
     if (conditions_.after_commit) {
         if (!other_)
             other_.emplace(ws());
+        // A gesture's script runs within an event of the program, whose reads would be long over when another
+        // desk commits.
+        ws().db.let_go();
         other_->commit();
-        // Seen now, it does not pass for a commit of the action's own; SQLite's cache is dropped all the same.
+        // The windows would notice it at their next tick. Noticed now, it leaves the action SQLite's cache dropped,
+        // and none of the pages read afresh yet.
         ws().db.version();
     }
     start_rest();

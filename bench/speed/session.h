@@ -31,6 +31,7 @@ public:
     explicit OtherWorkstation(const Workstation& ws);
     /// Writes to each container, as the other's every commit may: the program's tables stay as they are.
     void commit();
+    [[nodiscard]] int commits() const { return commits_; }
 
 private:
     Connection db_;
@@ -65,6 +66,8 @@ public:
     [[nodiscard]] int statements() const { return statements_; }
     /// Since the last `start`, to both containers.
     [[nodiscard]] static int round_trips();
+    /// So far, by the other workstation.
+    [[nodiscard]] int commits_of_others() const { return other_ ? other_->commits() : 0; }
 
     Driver driver;
     Readings readings;

@@ -1,6 +1,7 @@
 #include "data/connection.h"
 
 #include "base/failure.h"
+#include "data/journal_writes.h"
 #include "data/tables.h"
 
 #include <QDeadlineTimer>
@@ -156,7 +157,7 @@ void bind(SQLite::Statement& statement, const Sql& sql)
 struct Connection::State {
     using Prepared = std::unique_ptr<SQLite::Statement>;
 
-    State(const QString& file, int flags) : sqlite(file.toStdString(), flags) {}
+    State(const QString& file, int flags) : sqlite(file.toStdString(), flags, 0, gathering_journal_files()) {}
 
     /// A statement leaves the cache while it runs, so that its callback can run the same one again.
     Prepared take(const std::string& sql)
@@ -190,6 +191,7 @@ struct Connection::State {
     int running = 0;
     int transactions = 0;
     int reading_spell = 0; ///< the depth of the spell whose reads share the open transaction; 0 for none
+    QDeadlineTimer reading_ends;
     qint64 foreign_commits = 0;
 };
 
@@ -278,13 +280,13 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
     // After some errors SQLite rolls back by itself; what follows must not be written piece by piece.
     if (state_->transactions > 0 && !in_transaction())
         throw Failure(Failure::Kind::other, file_, u"Operacja została przerwana i nic nie zapisano."_s);
+    const bool joins_reads = only_reads(sql);
+    if ((!joins_reads || state_->reading_ends.hasExpired()) && state_->running == 0)
+        end_reading();
     write_undone_ = writes(sql); // until it has succeeded
     if (on_statement)
         on_statement(sql);
 
-    const bool joins_reads = only_reads(sql);
-    if (!joins_reads && state_->running == 0)
-        end_reading();
     const bool was_in_transaction = in_transaction() || is_reading();
     const QDeadlineTimer deadline(patience);
     const auto wait_over = qScopeGuard([this] {
@@ -379,6 +381,7 @@ void Connection::begin_reading()
     // A deferred BEGIN locks nothing: the first read takes the shared lock, and waits for it as any read does.
     state_->sqlite.exec("BEGIN");
     state_->reading_spell = spells_;
+    state_->reading_ends.setRemainingTime(longest_reading);
 }
 
 void Connection::end_reading() noexcept

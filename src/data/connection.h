@@ -61,6 +61,10 @@ public:
 
     /// How long a statement waits for another workstation before it fails as busy.
     std::chrono::milliseconds patience{5000};
+    /// How long the reads of a `ReadSpell` hold their lock. Beyond it they let go between two statements, so that
+    /// another workstation's commit waits no longer for a long action, such as a year's report, than for one of its
+    /// statements.
+    std::chrono::milliseconds longest_reading{250};
     /// Told of each statement before it runs: the benchmark counts them, and tests make one fail.
     std::function<void(const Sql&)> on_statement;
     /// Told between the pauses of a wait for another workstation, and once more when it is over: windows show by it

@@ -75,6 +75,18 @@ TEST_F(ReadSpells, AnInnerSpellEndsOnlyTheReadsThatItBegan)
     EXPECT_TRUE(other_desk_can_commit());
 }
 
+TEST_F(ReadSpells, ALongActionLetsGoBetweenTwoStatements)
+{
+    ws.db.longest_reading = std::chrono::milliseconds(0);
+    const ReadSpell report(&ws.db);
+    const qint64 before = counted();
+    bool committed = false;
+    ws.db.on_statement = [&](const Sql&) { committed = commits_without_waiting(ws.db.file()); };
+    EXPECT_EQ(counted(), before + 1);
+    EXPECT_TRUE(committed) << "another desk came in between";
+    ws.db.on_statement = nullptr;
+}
+
 TEST_F(ReadSpells, AFailedReadLeavesNothingLocked)
 {
     const ReadSpell action(&ws.db);
