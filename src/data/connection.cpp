@@ -20,20 +20,25 @@ namespace {
 
 constexpr std::size_t most_prepared_statements = 400;
 
-Failure failure_of(const SQLite::Exception& error, const QString& file)
+/// `was_open`: the file was open when it failed, rather than being opened.
+Failure failure_of(const SQLite::Exception& error, const QString& file, bool was_open = false)
 {
     using Kind = Failure::Kind;
     const QString cause = QString::fromUtf8(error.what());
+    const Failure vanished{Kind::missing, file, u"Plik bazy danych zniknął: %1"_s.arg(file)};
     switch (error.getErrorCode() & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return {Kind::busy, file, u"Baza danych jest zajęta przez inne stanowisko."_s};
     case SQLITE_READONLY:
         if (error.getExtendedErrorCode() == SQLITE_READONLY_DBMOVED)
-            return {Kind::missing, file, u"Plik bazy danych zniknął: %1"_s.arg(file)};
+            return vanished;
         return {Kind::read_only, file, u"Baza danych jest tylko do odczytu: %1"_s.arg(file)};
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
+        // Windows' SQLite does not see an open file go: it fails to open the journal beside it.
+        if (!QFileInfo::exists(file) && was_open)
+            return vanished;
         if (!QFileInfo::exists(file))
             return {Kind::missing, file, u"Nie ma pliku bazy danych: %1"_s.arg(file)};
         return {Kind::denied, file, u"Brak dostępu do bazy danych: %1"_s.arg(file)};
@@ -59,12 +64,15 @@ QString file_at_fault(const SQLite::Exception& error, sqlite3* connection, const
 {
     if (second_file.isEmpty())
         return file;
-    const auto has_moved = [&](const char* schema) {
+    const auto has_moved = [&](const char* schema, const QString& path) {
         int moved = 0;
-        return sqlite3_file_control(connection, schema, SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+        const int asked = sqlite3_file_control(connection, schema, SQLITE_FCNTL_HAS_MOVED, &moved);
+        // Windows' SQLite cannot tell; a file that it holds open has gone when nothing is found at its path.
+        return asked == SQLITE_NOTFOUND ? !QFileInfo::exists(path) : asked == SQLITE_OK && moved != 0;
     };
-    if (error.getExtendedErrorCode() == SQLITE_READONLY_DBMOVED)
-        return !has_moved("main") && has_moved("second") ? second_file : file;
+    const int code = error.getErrorCode() & 0xFF;
+    if (error.getExtendedErrorCode() == SQLITE_READONLY_DBMOVED || code == SQLITE_CANTOPEN)
+        return !has_moved("main", file) && has_moved("second", second_file) ? second_file : file;
     if ((error.getErrorCode() & 0xFF) == SQLITE_READONLY && sqlite3_db_readonly(connection, "second") == 1)
         return second_file;
     return file;
@@ -322,7 +330,7 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
                 wait_a_moment();
                 continue;
             }
-            throw failure_of(error, file_at_fault(error, state_->sqlite.getHandle(), file_, state_->second_file));
+            throw failure_of(error, file_at_fault(error, state_->sqlite.getHandle(), file_, state_->second_file), true);
         }
     }
 }

@@ -101,7 +101,8 @@ void open_for_reading(QFile& file)
     waited.start();
     while (!file.open(QFile::ReadOnly)) {
         Failure failed = read_failure(file);
-        if (failed.kind != Kind::other || !worth_another_try(waited))
+        // A folder stays one, however long one waits.
+        if (failed.kind != Kind::other || QFileInfo(file.fileName()).isDir() || !worth_another_try(waited))
             throw failed;
     }
 }

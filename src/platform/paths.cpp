@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include "base/identity.h"
+#include "platform/system.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -34,8 +35,9 @@ QString program_file(const QString& name)
 
 std::optional<QString> find_in_any_case(const QString& folder, const QString& name)
 {
-    if (const QString exact = path_in(folder, name); QFileInfo::exists(exact))
-        return exact;
+    // Where case does not count, the file is found at once; its name is then given as stored, not as asked.
+    if (const auto stored = os::stored_name(path_in(folder, name).toStdString()))
+        return path_in(folder, QString::fromStdString(*stored));
 
     for (QDirIterator entries(native_path(folder), QDir::AllEntries | QDir::Hidden); entries.hasNext();) {
         entries.next();

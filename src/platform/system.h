@@ -26,4 +26,8 @@ int probe_device(const std::string& path);
 /// Empty when the system has no text for the number.
 std::string error_text(int number);
 
+/// The name under which the file system keeps the file or folder at `path`, whose last part may differ from it in
+/// case where case does not count; nothing when there is none.
+std::optional<std::string> stored_name(const std::string& path);
+
 } // namespace hrb::os

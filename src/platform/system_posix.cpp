@@ -6,6 +6,7 @@
 
 #include <cups/cups.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -75,6 +76,13 @@ int probe_device(const std::string& path)
 std::string error_text(int number)
 {
     return strerrordesc_np(number) ? std::strerror(number) : "";
+}
+
+std::optional<std::string> stored_name(const std::string& path)
+{
+    if (struct stat status{}; stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return path.substr(path.rfind('/') + 1);
 }
 
 } // namespace hrb::os

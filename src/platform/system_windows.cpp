@@ -124,4 +124,17 @@ std::string error_text(int number)
     return narrow({text, size});
 }
 
+std::optional<std::string> stored_name(const std::string& path)
+{
+    // Such names are patterns to the search, and no file has one.
+    if (path.find_first_of("*?") != std::string::npos)
+        return std::nullopt;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(wide(path).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    FindClose(search);
+    return narrow(found.cFileName);
+}
+
 } // namespace hrb::os

@@ -206,6 +206,7 @@ TEST_F(Container, RepairReadsAFileCutShortButNeverReplacesOneItCannotReadAtAll)
     repair_container(ws);
     open_dbc(ws);
     EXPECT_GT(ws.db.count<Klienci>(), 300);
+    ws.db.close(); // Windows replaces no file that is open
 
     const QByteArray noise(10'000, 'x');
     replace_file(file, noise);

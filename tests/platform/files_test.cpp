@@ -41,8 +41,7 @@ TEST(Files, AreReplacedWholeAndFoundInAnyCase)
 
     EXPECT_EQ(read_file(path), "short");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
-    // The same file; Windows may give it under the name as asked.
-    EXPECT_EQ(QFileInfo(find_in_any_case(folder, u"KLIENCI.DBF"_s).value_or(QString())), QFileInfo(path));
+    EXPECT_EQ(find_in_any_case(folder, u"KLIENCI.DBF"_s), path);
     EXPECT_FALSE(find_in_any_case(folder, u"KLIENCI.FPT"_s));
 }
 

@@ -152,11 +152,11 @@ TEST_F(SharedFolderFaults, WhenBothFoldersGoTheDeskWaitsForEachBeforeItOpensThem
     const QString before = dump_of(db());
     const QString data_gone = data_folder + u"-gone"_s;
     ASSERT_TRUE(QDir().rename(shared_folder, gone));
-    ASSERT_TRUE(QDir().rename(data_folder, data_gone));
+    take_away_data_folder(data_gone);
     int boxes = 0;
     driver.otherwise(retry_after([&] {
         if (++boxes == 1)
-            ASSERT_TRUE(QDir().rename(data_gone, data_folder));
+            put_back_data_folder(data_gone);
         else
             put_back();
     }));

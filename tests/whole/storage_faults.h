@@ -147,16 +147,44 @@ protected:
 
     [[nodiscard]] int receipts() { return static_cast<int>(db().count<Faktury>({})); }
 
+    /// The data folder goes from its path to `gone`, as when its share drops, while the program holds its files open.
+    void take_away_data_folder(const QString& gone)
+    {
 #ifdef Q_OS_WIN
-    // Windows marks a file read-only for everyone, administrators too; a folder's mark means nothing there.
+        // Windows renames no folder that is a program's current one, and the data folder is the program's. A share
+        // that drops takes that along; here the program steps out of it meanwhile.
+        QDir::setCurrent(home.path());
+#endif
+        ASSERT_TRUE(QDir().rename(data_folder, gone));
+    }
+
+    /// Undoes `take_away_data_folder`; `from_a_copy`: as when a share comes back under another mount, the files at
+    /// the path are not the ones that were opened.
+    void put_back_data_folder(const QString& gone, bool from_a_copy = false)
+    {
+        if (from_a_copy)
+            copy_files(gone, data_folder);
+        else
+            ASSERT_TRUE(QDir().rename(gone, data_folder));
+#ifdef Q_OS_WIN
+        QDir::setCurrent(data_folder);
+#endif
+    }
+
+#ifdef Q_OS_WIN
+    // Windows marks a file read-only for everyone, administrators too; a folder's mark means nothing there. The mark
+    // counts only when the file is opened, and the open container goes on writing, so SQLite's own switch stands in
+    // for it there.
     void make_read_only()
     {
         QFile::setPermissions(container_file(data_folder), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        db().execute(Sql::trusted("PRAGMA query_only = 1"));
     }
 
     void make_writable()
     {
         QFile::setPermissions(container_file(data_folder), QFile::ReadOwner | QFile::WriteOwner);
+        db().execute(Sql::trusted("PRAGMA query_only = 0"));
     }
 #else
     void make_read_only()

@@ -108,11 +108,9 @@ TEST_F(StorageFaults, ADiskThatFailsOrAFolderOutOfReachLosesNothingAndTheDeskWor
         {"full disk", [&] { full_disk = std::make_unique<FailingWrite>(db(), FailingWrite::every); },
          [&] { full_disk.reset(); }, "Brak miejsca na dysku."},
         {"read-only folder", [this] { make_read_only(); }, [this] { make_writable(); }, "tylko do odczytu", true},
-        {"vanished folder", [&] { ASSERT_TRUE(QDir().rename(data_folder, gone)); },
-         [&] { ASSERT_TRUE(QDir().rename(gone, data_folder)); }, "zniknął", true},
-        // As when a share comes back under another mount: the file at the path is not the one that was opened.
-        {"folder put back from a copy", [&] { ASSERT_TRUE(QDir().rename(data_folder, gone)); },
-         [&] { copy_files(gone, data_folder); }, "zniknął", true},
+        {"vanished folder", [&] { take_away_data_folder(gone); }, [&] { put_back_data_folder(gone); }, "zniknął", true},
+        {"folder put back from a copy", [&] { take_away_data_folder(gone); }, [&] { put_back_data_folder(gone, true); },
+         "zniknął", true},
     };
     const Window payments = open_payments();
     int paid = 0;
@@ -151,12 +149,12 @@ TEST_F(StorageFaults, AVanishedFolderIsNamedWhenTheNextModuleOpens)
 {
     open_payments();
     const QString gone = data_folder + u"-gone"_s;
-    ASSERT_TRUE(QDir().rename(data_folder, gone));
+    take_away_data_folder(gone);
     choose(u"1 - START - SALON"_s);
     EXPECT_THAT(driver.last_message().toStdString(), HasSubstr("Folder danych jest niedostępny"));
     EXPECT_FALSE(driver.is_open("salon"));
 
-    ASSERT_TRUE(QDir().rename(gone, data_folder));
+    put_back_data_folder(gone);
     sign_in();
     choose(u"1 - START - SALON"_s);
     EXPECT_TRUE(driver.is_open("salon"));
