@@ -13,8 +13,6 @@
 #include <windows.h>
 #else
 #include <unistd.h>
-
-#include <csignal>
 #endif
 
 namespace hrb {
@@ -45,17 +43,6 @@ TEST_F(Workstations, EightDrawingAtOnceNeverGetTheSameNumber)
             numbers.insert(number.toInt());
     ASSERT_EQ(numbers.size(), 1600U);
     EXPECT_EQ(*numbers.rbegin(), 1600);
-}
-
-/// As a power cut would: at once, with no chance to tidy up.
-[[noreturn]] void die_at_once()
-{
-#ifdef Q_OS_WIN
-    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
-#else
-    std::raise(SIGKILL);
-#endif
-    std::abort();
 }
 
 /// The process dies just before SQLite's `step`-th write to a file or removal of one.

@@ -1,24 +1,59 @@
 #include "platform/desktop.h"
+#include "platform/files.h"
 #include "platform/raw_printer.h"
+#include "support/child_process.h"
 #include "support/failures.h"
 #include "support/printers.h"
 
 namespace hrb {
 namespace {
 
+// The test executable stands in for another program, on Windows as elsewhere.
+
+/// Tells its folder and its arguments, each in brackets. Percent-encoded, so that no code page stands between.
+const ChildProgram show_arguments("show_arguments", [](const QStringList& arguments) {
+    QString shown = QDir::currentPath();
+    for (const QString& argument : arguments)
+        shown += u'[' + argument + u']';
+    tell_parent(QString::fromLatin1(shown.toUtf8().toPercentEncoding()));
+});
+
+const ChildProgram end_with("end_with", [](const QStringList& arguments) {
+    if (arguments.value(0) == u"crash")
+        die_at_once();
+    std::exit(arguments.value(0).toInt());
+});
+
+ProgramResult run_child(const ChildProgram& program, const QStringList& arguments, const QString& working_folder = {})
+{
+    return Desktop().run(QCoreApplication::applicationFilePath(), child_arguments(program, arguments), working_folder);
+}
+
 TEST(Desktop, ProgramGetsItsArgumentsUntouchedByAShell)
 {
-    const ProgramResult result = Desktop().run(u"printf"_s, {u"[%s]"_s, u"a b"_s, u"$HOME; \"ż\" *"_s, {}}, {});
-    EXPECT_TRUE(result.succeeded());
-    EXPECT_EQ(result.output, u"[a b][$HOME; \"ż\" *][]"_s);
-    EXPECT_EQ(Desktop().run(u"pwd"_s, {}, u"/usr"_s).output, u"/usr\n"_s);
+    // What a shell would expand, and what the quoting of a Windows command line must carry through.
+    const QStringList arguments{u"a b"_s,    u"$HOME; \"ż\" * %PATH%"_s,       {},    u"c:\\raporty\\"_s,
+                                u"a\\\"b"_s, u"\\\\serwer\\dane z spacją\\"_s, u"'"_s};
+    const QTemporaryDir root;
+    const QString folder = root.filePath(u"żółte karty"_s);
+    make_folder(folder);
+
+    const ProgramResult result = run_child(show_arguments, arguments, folder);
+    ASSERT_TRUE(result.succeeded()) << result.output.toStdString();
+    const QString shown = QString::fromUtf8(QByteArray::fromPercentEncoding(result.output.trimmed().toLatin1()));
+    const qsizetype first = shown.indexOf(u'[');
+    EXPECT_EQ(QFileInfo(shown.left(first)), QFileInfo(folder));
+    QString expected;
+    for (const QString& argument : arguments)
+        expected += u'[' + argument + u']';
+    EXPECT_EQ(shown.mid(first), expected);
 }
 
 TEST(Desktop, FailuresReachTheCaller)
 {
     Desktop desktop;
-    EXPECT_EQ(desktop.run(u"sh"_s, {u"-c"_s, u"exit 3"_s}, {}).exit_code, 3);
-    EXPECT_FALSE(desktop.run(u"sh"_s, {u"-c"_s, u"kill -9 $$"_s}, {}).succeeded());
+    EXPECT_EQ(run_child(end_with, {u"3"_s}).exit_code, 3);
+    EXPECT_EQ(run_child(end_with, {u"crash"_s}).exit_code, -1);
     EXPECT_EQ(failure_of([&] { desktop.run(u"/no/such/program"_s, {}, {}); }), Failure::Kind::missing);
     EXPECT_EQ(failure_of([&] { desktop.open_document(u"--help"_s); }), Failure::Kind::missing);
 }

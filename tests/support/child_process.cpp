@@ -7,6 +7,12 @@
 
 #include <iostream>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <csignal>
+#endif
+
 namespace hrb {
 
 namespace {
@@ -41,11 +47,25 @@ void wait_for_parent()
         std::_Exit(EXIT_FAILURE);
 }
 
+[[noreturn]] void die_at_once()
+{
+#ifdef Q_OS_WIN
+    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+#else
+    std::raise(SIGKILL);
+#endif
+    std::abort();
+}
+
+QStringList child_arguments(const ChildProgram& program, const QStringList& arguments)
+{
+    return QStringList{QString::fromLatin1(child_option.data()), program.name} + arguments;
+}
+
 ChildProcess::ChildProcess(const ChildProgram& program, const QStringList& arguments)
 {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QCoreApplication::applicationFilePath(),
-                   QStringList{QString::fromLatin1(child_option.data()), program.name} + arguments);
+    process_.start(QCoreApplication::applicationFilePath(), child_arguments(program, arguments));
     EXPECT_TRUE(process_.waitForStarted(longest_wait_ms)) << process_.errorString();
 }
 
@@ -75,7 +95,12 @@ void ChildProcess::proceed()
 QStringList ChildProcess::finish()
 {
     EXPECT_FALSE(was_killed());
-    return QString::fromUtf8(process_.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    // A child on Windows ends its lines with a carriage return as well.
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(process_.readAll()).split(u'\n'))
+        if (const QString trimmed = line.trimmed(); !trimmed.isEmpty())
+            lines.append(trimmed);
+    return lines;
 }
 
 bool ChildProcess::was_killed()

@@ -37,6 +37,12 @@ public:
 void tell_parent(const QString& line);
 /// In a child: says "ready", and waits for the parent's `proceed`. The child ends here if the parent is gone.
 void wait_for_parent();
+/// In a child: ends at once, as a power cut or a crash would, with no chance to tidy up.
+[[noreturn]] void die_at_once();
+
+/// The arguments with which the test executable, QCoreApplication::applicationFilePath(), runs `program`: for code
+/// under test that starts programs itself.
+QStringList child_arguments(const ChildProgram& program, const QStringList& arguments);
 
 /// A running child; it is killed when this goes.
 class ChildProcess {
