@@ -1,9 +1,10 @@
 #include "library/ui/ftp_transfers.h"
 #include "platform/files.h"
 #include "support/driver.h"
+#include "support/programs.h"
 #include "support/temporary_home.h"
 
-#include <QProcess>
+#include <optional>
 
 namespace hrb::library {
 namespace {
@@ -24,21 +25,14 @@ print(server.address[1], flush=True)
 threading.Thread(target=lambda: (sys.stdin.read(), os._exit(0))).start()
 server.serve_forever())"_s;
         make_folder(remote(u"in/old"_s));
-        server.setStandardErrorFile(QProcess::nullDevice());
-        server.start(u"/usr/bin/python3"_s, {u"-Xutf8"_s, u"-c"_s, script, remote({})});
-        while (!server.canReadLine())
-            ASSERT_TRUE(server.waitForReadyRead(60'000));
-        account.port = server.readLine().trimmed().toInt();
-    }
-    void TearDown() override
-    {
-        server.closeWriteChannel();
-        server.waitForFinished();
+        server.emplace(u"/usr/bin/python3"_s, QStringList{u"-Xutf8"_s, u"-c"_s, script, remote({})});
+        account.port = server->first_line().toInt();
+        ASSERT_NE(account.port, 0);
     }
     QString remote(const QString& name) const { return home.filePath(u"server/"_s + name); }
 
     TemporaryHome home;
-    QProcess server;
+    std::optional<ProgramBeside> server;
     FtpAccount account{u" 127.0.0.1 "_s, u"salon"_s, u"p@ss:/"_s};
     Driver driver;
 };

@@ -5,6 +5,7 @@
 #include "library/ui/messages.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/child_process.h"
 #include "support/driver.h"
 #include "support/programs.h"
 #include "support/salon.h"
@@ -16,6 +17,37 @@ namespace {
 
 using testing::HasSubstr;
 
+// Stand-ins for the outside programs. Each notes the arguments that it was given, one to a line, in the folder that it
+// gets first, and then does its part with them.
+
+QStringList noting(const QStringList& arguments)
+{
+    QString noted;
+    for (const QString& argument : arguments.mid(1))
+        noted += argument + u'\n';
+    replace_file(QDir(arguments.value(0)).filePath(u"arguments"_s), noted.toUtf8());
+    return arguments.mid(1);
+}
+
+const ChildProgram only_notes("only_notes", noting);
+
+const ChildProgram fails("fails", [](const QStringList& arguments) {
+    noting(arguments);
+    std::exit(1);
+});
+
+/// Keeps the request that it was handed in the file of its fourth argument, and answers that all went well.
+const ChildProgram hands_over("hands_over", [](const QStringList& arguments) {
+    const QString request = noting(arguments).value(3);
+    replace_file(QDir(arguments.value(0)).filePath(u"request"_s), read_file(request));
+    replace_file(request, "GOTOWE\n");
+});
+
+const ChildProgram runs_out_of_paper("runs_out_of_paper", [](const QStringList& arguments) {
+    const QStringList given = noting(arguments);
+    replace_file(given.value(3), (u"brak papieru "_s + given.value(1) + u' ' + given.value(2)).toUtf8());
+});
+
 class LibraryPrinting : public SalonTest {
 protected:
     LibraryPrinting()
@@ -25,12 +57,10 @@ protected:
         ws.user.set({.has_imie = u"Anna"_s, .has_nazwisko = u"Nowak"_s, .has_prac = 12, .has_folder = home.path()});
     }
 
-    /// A stand-in for an outside program: it notes its arguments, one to a line, and then runs `script`.
-    void install(const QString& name, const QByteArray& script)
+    /// Puts a stand-in for an outside program in the home folder.
+    void install(const QString& name, const ChildProgram& stand_in)
     {
-        const QString program = home.filePath(name);
-        replace_file(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$HOME/arguments\"\n" + script);
-        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        install_child(home.filePath(name), stand_in, {home.path()});
     }
     QString noted(const QString& name) { return QString::fromUtf8(read_file(home.filePath(name))); }
 
@@ -106,7 +136,7 @@ TEST_F(LibraryPrinting, FiscalReportsGoToThePrinterUnlessSwitchedOff)
 
 TEST_F(LibraryPrinting, TheCommunicationProgramGetsATaggedFileThatNoTextCanExtend)
 {
-    install(u"fiskalizacja.exe"_s, R"(cp "$4" "$HOME/request"; echo GOTOWE > "$4")");
+    install(u"fiskalizacja.exe"_s, hands_over);
     ws.fiscal.fisk_ip = u"10.0.0.1; rm x"_s;
     const QString request = home.filePath(u"PAR_00126000.FSK"_s);
 
@@ -114,7 +144,7 @@ TEST_F(LibraryPrinting, TheCommunicationProgramGetsATaggedFileThatNoTextCanExten
 
     EXPECT_EQ(noted(u"request"_s),
               u"@BEG@OPSx1.5 ZelBRT1@BRT1620@VAT1@END@BEG@FRM6@END@BEG@UW1FVENDBEG@END@BEG@UW2A.N@END"_s);
-    EXPECT_EQ(noted(u"arguments"_s), u"P\n10.0.0.1; rm x\n6666\n%1\n"_s.arg(request));
+    EXPECT_EQ(noted(u"arguments"_s), u"P\n10.0.0.1; rm x\n6666\n%1\n"_s.arg(QDir::toNativeSeparators(request)));
     EXPECT_FALSE(QFile::exists(request));
 }
 
@@ -128,7 +158,7 @@ TEST_F(LibraryPrinting, AReceiptThatWasNotHandedOverSaysWhy)
     EXPECT_EQ(refusal(5), "Niedopuszczalny kod stawki: (X)");
     EXPECT_THAT(refusal(23), HasSubstr("Brak programu"));
 
-    install(u"fiskalizacja.exe"_s, R"(printf 'brak papieru %s %s' $2 $3 > "$4")");
+    install(u"fiskalizacja.exe"_s, runs_out_of_paper);
     ws.fiscal.fisk_com = 3;
     EXPECT_EQ(refusal(23), "Fiskalizacja nie powiodła się...\nbrak papieru COM 3");
     ws.user.set({.has_folder = home.filePath(u"nie_ma"_s)});
@@ -142,11 +172,11 @@ TEST_F(LibraryPrinting, LabelDataAreDeletedOnlyOncePrinted)
     replace_file(labels, "x");
 
     EXPECT_FALSE(dymo_lab_dr(ws, settings, u"2"_s, labels));
-    install(u"etykiety.exe"_s, "exit 1");
+    install(u"etykiety.exe"_s, fails);
     EXPECT_FALSE(dymo_lab_dr(ws, settings, u"2"_s, labels));
     EXPECT_TRUE(QFile::exists(labels));
 
-    install(u"etykiety.exe"_s, "");
+    install(u"etykiety.exe"_s, only_notes);
     EXPECT_TRUE(dymo_lab_dr(ws, settings, u"2"_s, labels));
     EXPECT_EQ(noted(u"arguments"_s), u"2\n%1\nEtykiety \"1\"\n"_s.arg(labels));
     EXPECT_FALSE(QFile::exists(labels));

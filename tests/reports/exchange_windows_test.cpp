@@ -61,7 +61,7 @@ TEST_F(ExchangeWindowsTest, CleanUpNeedsAWholeTransferAnEmptySalonAndAYes)
     CleanUpPanel panel(ws);
     const Window window = driver.show(panel);
 
-    install_program(confirm_all + uR"(" AND typ_trn = 'OPK'")"_s);
+    install_program(confirm_all + u" AND typ_trn = 'OPK'"_s);
     window.click("Oczyść system");
     EXPECT_EQ(driver.last_title(), u"[SCHOBROPK/OPK] - Nic z tego..."_s);
     window.click("Oczyść grafik");
@@ -111,7 +111,7 @@ TEST_F(ExchangeWindowsTest, PurgeShowsItsDateFirstAndEndsTheProgram)
 TEST_F(ExchangeWindowsTest, AHeadOfficeImportsAndEnds)
 {
     ws.transfer.trans_typ = transfer_mode::head_office;
-    install_program(uR"x(sql "INSERT INTO KTR_READ (kod, typ_ktr, nazwa) VALUES (5, 'O', '$7 $8')")x"_s);
+    install_program(u"INSERT INTO KTR_READ (kod, typ_ktr, nazwa) VALUES (5, 'O', '$7 $8')"_s);
     CleanUpPanel panel(ws);
 
     driver.answer(Answer::yes);

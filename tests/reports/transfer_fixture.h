@@ -9,10 +9,10 @@
 
 namespace hrb {
 
-/// A branch whose transfer program is a shell script.
+/// A branch whose transfer program is a stand-in made of the test executable.
 class TransferTest : public SalonTest {
 protected:
-    static inline const QString confirm_all = uR"(sql "UPDATE TRANSFER SET stat_trn = 'OK' WHERE stamp_rej = '$9'")"_s;
+    static inline const QString confirm_all = uR"(UPDATE TRANSFER SET stat_trn = 'OK' WHERE stamp_rej = '$9')"_s;
 
     TransferTest()
     {
@@ -20,15 +20,13 @@ protected:
         ws.transfer.trans_pth = uR"(c:\mój salon\exe)"_s;
     }
 
-    /// In `script`, the command `sql` runs a statement on the container in the folder of the sixth argument.
-    void install_program(const QString& script)
-    {
-        make_folder(native_path(ws.transfer.trans_pth));
-        const QString path = transfer_program(ws);
-        replace_file(path,
-                     (u"#!/bin/sh\nfolder=$6\nsql() { sqlite3 \"$folder/HRB.sqlite\" \"$1\"; }\n"_s + script).toUtf8());
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    /// The program runs `statement` on the container in the folder of its sixth argument, with each `$n` in it
+    /// replaced by its n-th argument, and then ends with `ending`: an exit code, or "killed" for an end without one.
+    void install_program(const QString& statement, const QString& ending = u"0"_s);
+    /// The program notes its arguments in the file "arguments" of its working folder, each followed by a bar.
+    void install_noting_program();
+    /// Leaves at the program's place a file that no system can start.
+    void spoil_program();
 };
 
 } // namespace hrb

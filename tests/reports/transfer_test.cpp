@@ -12,7 +12,7 @@ const QString everything = u"SCHOBROPK"_s;
 
 TEST_F(TransferTest, HandsOverTenSeparateArguments)
 {
-    install_program(uR"(printf '%s|' "$@" > arguments)"_s);
+    install_noting_program();
     ws.transfer.trans_serwer = u" serwer; rm x"_s;
     ws.transfer.trans_user = u"$USER"_s;
     ws.transfer.trans_haslo = protect(u"moje \"hasło\""_s, ws.sys_dir);
@@ -32,9 +32,9 @@ TEST_F(TransferTest, CountsOnlyWhatThisRunConfirmed)
     EXPECT_EQ(trans_obr(ws, u"OPKOBRSCH"_s).text(), everything);
 
     // The clock stands still, so these runs fall in the second of the first.
-    install_program(confirm_all + uR"(" AND typ_trn <> 'OBR'"; exit 1)"_s);
+    install_program(confirm_all + u" AND typ_trn <> 'OBR'"_s, u"1"_s);
     EXPECT_EQ(trans_obr(ws, everything).text(), u"SCHOPK"_s);
-    QFile::setPermissions(transfer_program(ws), QFile::ReadOwner);
+    spoil_program();
     EXPECT_EQ(trans_obr(ws, everything).text(), QString());
 }
 
@@ -150,15 +150,15 @@ TEST_F(ImportTest, MergesEachKindOfContractorIntoItsRegister)
 TEST_F(ImportTest, MergesNothingAfterAFailedRun)
 {
     add(SchRead{booking(1, 1, u"z poprzedniego importu"_s, {})});
-    for (const QString& ending : {u"exit 1"_s, u"kill -9 $$"_s}) {
-        install_program(ending);
+    for (const QString& ending : {u"1"_s, u"killed"_s}) {
+        install_program({}, ending);
         EXPECT_EQ(import_branch_data(ws), ImportResult::no_bookings);
     }
-    QFile::setPermissions(transfer_program(ws), QFile::ReadOwner);
+    spoil_program();
     EXPECT_EQ(import_branch_data(ws), ImportResult::no_bookings);
     EXPECT_FALSE(ws.db.exists<Schedul>());
 
-    install_program(u"sql 'DROP TABLE KTR_READ'"_s);
+    install_program(u"DROP TABLE KTR_READ"_s);
     EXPECT_EQ(import_branch_data(ws), ImportResult::no_contractors);
     EXPECT_TRUE(ws.db.exists<Schedul>());
 }

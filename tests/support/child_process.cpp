@@ -1,9 +1,13 @@
 #include "support/child_process.h"
 
 #include "base/text.h"
+#include "platform/files.h"
 #include "support/printers.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <iostream>
 
@@ -21,6 +25,23 @@ constexpr std::string_view child_option = "--child";
 /// Only a child that hangs comes near it.
 constexpr int longest_wait_ms = 240'000;
 const QString ready = u"ready"_s;
+
+/// Beside a copy of the test executable: the arguments with which the copy runs as a child, before its own ones.
+QString orders_beside(const QString& executable)
+{
+    return executable + u".child"_s;
+}
+
+QString this_executable()
+{
+#ifdef Q_OS_WIN
+    std::vector<wchar_t> path(32'768);
+    return QString::fromWCharArray(path.data(),
+                                   static_cast<qsizetype>(GetModuleFileNameW(nullptr, path.data(), path.size())));
+#else
+    return QFileInfo(u"/proc/self/exe"_s).symLinkTarget();
+#endif
+}
 
 std::map<QString, const ChildProgram*>& programs()
 {
@@ -133,17 +154,39 @@ std::vector<std::unique_ptr<ChildProcess>> start_together(int count, const Child
     return children;
 }
 
+void install_child(const QString& path, const ChildProgram& program, const QStringList& arguments)
+{
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), path)) << path;
+    replace_file(orders_beside(path),
+                 QJsonDocument(QJsonArray::fromStringList(child_arguments(program, arguments))).toJson());
+#ifdef Q_OS_WIN
+    // The copy finds the libraries that lie beside the test executable on the search path.
+    const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    if (!qEnvironmentVariable("PATH").split(u';').contains(folder))
+        qputenv("PATH", (folder + u';' + qEnvironmentVariable("PATH")).toLocal8Bit());
+#endif
+}
+
 std::optional<int> run_as_child(int argc, char** argv)
 {
-    if (argc < 3 || argv[1] != child_option)
+    const QString orders = orders_beside(this_executable());
+    const bool is_copy = QFile::exists(orders);
+    if (!is_copy && (argc < 3 || argv[1] != child_option))
         return std::nullopt;
     const QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (is_copy) {
+        QStringList before;
+        for (const QJsonValue& argument : QJsonDocument::fromJson(read_file(orders)).array())
+            before.append(argument.toString());
+        arguments = before + arguments;
+    }
     try {
-        programs().at(arguments[2])->body(arguments.mid(3));
+        programs().at(arguments.value(1))->body(arguments.mid(2));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::cerr << argv[2] << ": " << error.what() << '\n';
+        std::cerr << arguments.value(1).toStdString() << ": " << error.what() << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -43,6 +43,9 @@ void wait_for_parent();
 /// The arguments with which the test executable, QCoreApplication::applicationFilePath(), runs `program`: for code
 /// under test that starts programs itself.
 QStringList child_arguments(const ChildProgram& program, const QStringList& arguments);
+/// Puts at `path` a program that runs `program` with `arguments` before its own ones: a copy of the test executable,
+/// for code under test that looks for a program of its own name and starts it with arguments of its own.
+void install_child(const QString& path, const ChildProgram& program, const QStringList& arguments);
 
 /// A running child; it is killed when this goes.
 class ChildProcess {

@@ -21,6 +21,12 @@ int main(int argc, char** argv)
         screen.close();
         const QString path = QDir::current().relativeFilePath(screen.fileName());
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+#ifdef Q_OS_WIN
+        // There the offscreen platform reads its fonts from one folder, by default a missing one beside Qt, and then
+        // draws every letter as an empty box.
+        if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
+            qputenv("QT_QPA_FONTDIR", QDir(qEnvironmentVariable("SystemRoot")).filePath(u"Fonts"_s).toLocal8Bit());
+#endif
     }
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 
