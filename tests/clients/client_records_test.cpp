@@ -109,7 +109,7 @@ TEST_F(ClientRecords, ANewEntryKeepsItsPhotoAndWhatAClosingWroteMeanwhile)
     const Pomiary saved = only<Pomiary>();
     EXPECT_EQ(saved.pomiar_8, 72.5_d);
     EXPECT_EQ(saved.zab_1, u"Henna brwi\nmasaż"_s);
-    EXPECT_EQ(saved.pic_2, home.filePath(u"przed.jpg"_s));
+    EXPECT_EQ(saved.pic_2, QDir::toNativeSeparators(home.filePath(u"przed.jpg"_s)));
 }
 
 TEST_F(ClientRecords, BothEntriesOfOneDateCanBeCorrectedAndACancelledDialogErasesNoPath)

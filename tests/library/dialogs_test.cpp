@@ -99,7 +99,7 @@ TEST_F(LibraryDialogs, TheFolderAndTheConsoleHandOnWhatWasTyped)
         dialog.screenshot("definicja_polozenia");
         dialog.click("bt_ok");
     });
-    EXPECT_EQ(get_sys_dir(nullptr), home.path());
+    EXPECT_EQ(get_sys_dir(nullptr), QDir::toNativeSeparators(home.path()));
 
     QStringList run;
     driver.expect_dialog("comm_line", [](Window console) {

@@ -63,7 +63,7 @@ TEST_F(LibraryFiles, TheCheckLineMustTellTheDataLinesCountAndSum)
 TEST_F(LibraryFiles, APortThatCannotBeOpenedGivesTheSystemsReason)
 {
     EXPECT_EQ(TestPort(u"/dev/null"_s), u"Ok"_s);
-    EXPECT_EQ(TestPort(u"COM9999"_s), u"Error 2. "_s + QString::fromStdString(os::error_text(2)));
+    EXPECT_EQ(TestPort(u"COM9999"_s), u"Error 2. "_s + QString::fromStdString(os::error_text(2)).trimmed());
     EXPECT_EQ(GetErrorMessage(99999), u"[]"_s);
 }
 
