@@ -147,6 +147,10 @@ void time_schedule(Session& session)
             booked_days.push_back(day);
     session.ws().navigator->open(nullptr, go::DayBoard{booked_days.at(0)});
     const Window board = session.driver.window("rob_rezerw");
+    // A day's first showing reads its bookings and their clients from the container. Warm, as on a share where nobody
+    // else has written since, is a day shown before, whose pages SQLite still holds.
+    for (const QDate day : booked_days)
+        session.time({u"Board: change of day, first shown"_s, frame_ms}, click(board, u"bt%1"_s.arg(day.day())));
     for (const QDate day : booked_days)
         session.time({u"Board: change of day"_s, frame_ms}, click(board, u"bt%1"_s.arg(day.day())));
     time_station_views(session, board);

@@ -40,9 +40,11 @@ protected:
                                      .zlecenie = ++orders,
                                      .klient = klient,
                                      .wartosc = 1});
-        for (ZlcOper& line : lines) {
+        // Each line has its place in the order, as the order desk numbers them.
+        for (int pozycja = 0; ZlcOper & line : lines) {
             line.time_rej = head.time_rej;
             line.zlecenie = head.zlecenie;
+            line.pozycja = ++pozycja;
             add(line);
         }
         return head;
