@@ -3,6 +3,7 @@
 #include "widgets/application.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,14 @@ QMessageBox::StandardButton button_for(Answer answer)
 
 } // namespace
 
+void process_events()
+{
+    QApplication::processEvents();
+    // Windows' event dispatcher clears its interrupt as it begins, so an event loop that was told to end meanwhile
+    // would go on to wait for a message that never comes. Raising it again costs any other loop one more turn.
+    QAbstractEventDispatcher::instance()->interrupt();
+}
+
 Driver::Driver()
 {
     qApp->installEventFilter(this);
@@ -71,13 +80,13 @@ Window Driver::show(QWidget& widget)
 {
     widget.show();
     widget.activateWindow();
-    QApplication::processEvents();
+    process_events();
     return Window(&widget);
 }
 
 Window Driver::window(QAnyStringView name) const
 {
-    QApplication::processEvents();
+    process_events();
     if (QWidget* found = open_window(name))
         return Window(found);
     throw std::runtime_error("No open window is named " + name.toString().toStdString());
@@ -157,7 +166,7 @@ void Driver::meet(QDialog* dialog)
 void Driver::play(const QPointer<QDialog>& dialog, const QString& name, const Script& script)
 {
     ++depth_;
-    QApplication::processEvents();
+    process_events();
     try {
         if (script && dialog && dialog->isVisible())
             script(Window(dialog));

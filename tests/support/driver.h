@@ -29,6 +29,11 @@ namespace hrb {
 
 class GridDriver;
 
+/// Delivers what is waiting, as `QApplication::processEvents` does, without losing the end of the event loop that it
+/// runs inside: on Windows, processing events forgets that the loop around it was told to end, and a dialog that a
+/// script closed would then wait for ever.
+void process_events();
+
 /// A window, a page or a panel under test. A control is given by its objectName, or by the caption of a button or a
 /// label (without '&'); a visible one is preferred. A missing control ends the test, and so does acting on one that
 /// is hidden or disabled.

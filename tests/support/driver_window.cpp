@@ -116,12 +116,12 @@ void Window::activate() const
 {
     if (is_open() && QApplication::activeWindow() != widget_->window())
         widget_->activateWindow();
-    QApplication::processEvents();
+    process_events();
 }
 
 void Window::settle() const
 {
-    QApplication::processEvents();
+    process_events();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // A desktop would hand the focus back after a dialog; without one, that is left to us.
     if (const QWidget* active = QApplication::activeWindow(); !active || !active->isVisible())
