@@ -13,6 +13,8 @@
 #include <map>
 #include <typeindex>
 
+class QPrinter;
+
 namespace hrb {
 
 class Desktop;
@@ -91,6 +93,8 @@ public:
     std::unique_ptr<Desktop> desktop;
     /// When set, takes the reports in place of the print dialog and says whether they count as printed.
     std::function<bool(const Report&)> divert_reports;
+    /// When set, stands in for the print dialog: it sets up the printer as a user would and says whether to print.
+    std::function<bool(QPrinter&)> print_dialog;
     /// Opens the windows of later folders; the shell provides it.
     Navigator* navigator = nullptr;
 

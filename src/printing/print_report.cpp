@@ -15,10 +15,12 @@ namespace {
 // CUPS takes a page range from the dialog and applies it itself, so it must be given every page.
 constexpr bool spooler_picks_pages = QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Windows;
 
-bool choose_printer(QWidget* parent, QPrinter& printer, const Report& report)
+bool choose_printer(QWidget* parent, const Workstation& ws, QPrinter& printer, const Report& report)
 {
     printer.setDocName(report.name);
     printer.setPageLayout(page_layout_of(report));
+    if (ws.print_dialog)
+        return ws.print_dialog(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(join_filled({u"Drukuj"_s, report.title}, u": "));
     dialog.setOption(QPrintDialog::PrintPageRange, !spooler_picks_pages);
@@ -52,7 +54,7 @@ bool print_report(QWidget* parent, Workstation& ws, const Report& report)
         return ws.divert_reports(report);
 
     QPrinter printer(QPrinter::HighResolution);
-    if (!choose_printer(parent, printer, report))
+    if (!choose_printer(parent, ws, printer, report))
         return false;
     try {
         print_on(printer, report, imprint_of(ws), parent);

@@ -55,7 +55,8 @@ TEST_F(LibraryDialogs, ThePrinterListIsEditedAndThenLookedUp)
 
 TEST_F(LibraryDialogs, ThePrinterListIsNotOpenedWithoutItsFolder)
 {
-    replace_file(native_path(u"c:"_s), "a file in the way");
+    make_folder(native_path(u"c:"_s));
+    replace_file(native_path(printer_list_folder), "a file in the way");
     ustaw_druk(ws, nullptr);
     EXPECT_TRUE(driver.last_message().startsWith(u"Opcja wymaga utworzenia foldera"));
     EXPECT_FALSE(driver.is_open("ustaw_druk"));

@@ -62,7 +62,12 @@ TEST_F(LibraryFiles, TheCheckLineMustTellTheDataLinesCountAndSum)
 
 TEST_F(LibraryFiles, APortThatCannotBeOpenedGivesTheSystemsReason)
 {
-    EXPECT_EQ(TestPort(u"/dev/null"_s), u"Ok"_s);
+#ifdef Q_OS_WIN
+    const QString always_there = u"NUL"_s;
+#else
+    const QString always_there = u"/dev/null"_s;
+#endif
+    EXPECT_EQ(TestPort(always_there), u"Ok"_s);
     EXPECT_EQ(TestPort(u"COM9999"_s), u"Error 2. "_s + QString::fromStdString(os::error_text(2)).trimmed());
     EXPECT_EQ(GetErrorMessage(99999), u"[]"_s);
 }

@@ -6,18 +6,40 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPrinter>
 
 namespace hrb {
 namespace {
 
 class PrintReport : public SalonTest {
 protected:
-    static void choose_pdf(Window dialog, const QString& path)
+    /// The next print dialog is answered with a PDF at `path`, or cancelled when `path` is empty; `then` runs as the
+    /// dialog closes.
+    void answer_print_dialog(
+        const QString& path, const std::function<void()>& then = [] {})
     {
-        auto* printers = dialog.find<QComboBox>("printers");
-        printers->setCurrentIndex(printers->count() - 1);
-        dialog.find<QLineEdit>("filename")->setText(path);
-        qobject_cast<QDialog*>(dialog.widget())->accept();
+#ifdef Q_OS_WIN
+        // Windows' print dialog is the system's own, out of the driver's reach: its stand-in sets up the printer as a
+        // user would there.
+        ws.print_dialog = [path, then](QPrinter& printer) {
+            if (path.isEmpty())
+                return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            then();
+            return true;
+        };
+#else
+        driver.expect_dialog("QPrintDialog", [path, then](Window dialog) {
+            if (!path.isEmpty()) {
+                auto* printers = dialog.find<QComboBox>("printers");
+                printers->setCurrentIndex(printers->count() - 1);
+                dialog.find<QLineEdit>("filename")->setText(path);
+                qobject_cast<QDialog*>(dialog.widget())->accept();
+            }
+            then();
+        });
+#endif
     }
 
     Driver driver;
@@ -31,10 +53,10 @@ TEST_F(PrintReport, DialogSavesAPdfUnderTheCompanyLines)
     ws.installation.line_adr3 = u"Łódź"_s;
     const QString path = home.filePath(u"raport.pdf"_s);
 
-    driver.expect_dialog("QPrintDialog");
+    answer_print_dialog({});
     EXPECT_FALSE(print_report(nullptr, ws, report));
 
-    driver.expect_dialog("QPrintDialog", [&](Window dialog) { choose_pdf(dialog, path); });
+    answer_print_dialog(path);
     ASSERT_TRUE(print_report(nullptr, ws, report));
     const QString text = output_of(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s}).simplified();
     EXPECT_TRUE(text.startsWith(u"Salon Żaneta Łódź Raport dzienny Dzień: 2024.03.14 Wydruk: 2024.03.14 10:00"))
@@ -46,12 +68,9 @@ TEST_F(PrintReport, FailedWriteIsReported)
 {
     QTemporaryDir pendrive;
     const QString path = pendrive.filePath(u"raport.pdf"_s);
-    driver.expect_dialog("QPrintDialog", [&](Window dialog) {
-        choose_pdf(dialog, path);
-        pendrive.remove();
-    });
+    answer_print_dialog(path, [&] { pendrive.remove(); });
     EXPECT_FALSE(print_report(nullptr, ws, report));
-    EXPECT_TRUE(driver.last_message().contains(path)) << driver.last_message();
+    EXPECT_TRUE(driver.last_message().contains(QDir::toNativeSeparators(path))) << driver.last_message();
 }
 
 TEST_F(PrintReport, SpyStandsInForTheDialog)

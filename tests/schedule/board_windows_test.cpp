@@ -11,6 +11,8 @@
 #include "widgets/colours.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -316,7 +318,8 @@ TEST_F(BoardWindowsTest, TheExportReportsSuccessOnlyForAWrittenFile)
     add(Schedul{.data = QDate(2024, 12, 31), .kln_opis = u"Odwołana"_s, .time_sks = ws.clock.now()});
     add(Schedul{.data = QDate(2025, 1, 1), .kln_opis = u"Za późno"_s});
     const QString name = u"SC_20240101_20241231.xls"_s;
-    const QString file = path_in(uR"(c:\raporty)"_s, name);
+    // In full, as the export names it: Windows writes the drive letter large there.
+    const QString file = QDir::toNativeSeparators(QFileInfo(path_in(uR"(c:\raporty)"_s, name)).absoluteFilePath());
     QDir().mkpath(path_in(uR"(c:\zajete)"_s, name));
 
     driver.expect_dialog("opc_graf", [&](Window options) {

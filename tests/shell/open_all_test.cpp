@@ -1,6 +1,8 @@
 #include "shell/open_all.h"
 #include "support/salon.h"
 
+#include <QDir>
+
 namespace hrb {
 namespace {
 
@@ -63,8 +65,8 @@ TEST_F(OpenAll, LooksForEachTableInItsOwnFolder)
     EXPECT_EQ(shared.db.count<Zrodla>(), 1);
 
     shared.db.execute({"DROP TABLE GRAFIK"});
-    EXPECT_THAT([&] { open_all(ws); },
-                testing::ThrowsMessage<Failure>(testing::HasSubstr("wspólne/HRB.sqlite nie ma tabeli GRAFIK")));
+    const QString missing = QDir::toNativeSeparators(u"wspólne/HRB.sqlite"_s) + u" nie ma tabeli GRAFIK"_s;
+    EXPECT_THAT([&] { open_all(ws); }, testing::ThrowsMessage<Failure>(testing::HasSubstr(missing.toStdString())));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "support/print_spy.h"
 #include "support/salon.h"
 
+#include <QDir>
+
 namespace hrb {
 namespace {
 
@@ -110,7 +112,7 @@ TEST_F(EmployeesPageTest, AClickSetsOnlyAMissingPhoto)
     QImage(8, 8, QImage::Format_RGB32).save(photo);
     driver.pick_file(photo);
     page.click("pic_prac");
-    EXPECT_EQ(reread(ola).pic_plk, photo);
+    EXPECT_EQ(reread(ola).pic_plk, QDir::toNativeSeparators(photo));
 }
 
 TEST_F(EmployeesPageTest, WithoutEmployeesNothingIsPlanned)

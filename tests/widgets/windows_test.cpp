@@ -8,6 +8,7 @@
 #include "widgets/wait_notice.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
@@ -155,9 +156,11 @@ TEST_F(Windows, BoxesAndFileDialogsReturnTheAnswer)
 
     const QTemporaryDir folder;
     driver.pick_file(folder.filePath(u"lista.jpg"_s));
-    EXPECT_EQ(choose_file(&sample, u"Zdjęcie"_s, folder.path()), folder.filePath(u"lista.jpg"_s));
+    // The answer comes in the system's own form, backslashes on Windows.
+    EXPECT_EQ(choose_file(&sample, u"Zdjęcie"_s, folder.path()),
+              QDir::toNativeSeparators(folder.filePath(u"lista.jpg"_s)));
     driver.pick_file(folder.path());
-    EXPECT_EQ(choose_folder(&sample, u"Folder"_s), folder.path());
+    EXPECT_EQ(choose_folder(&sample, u"Folder"_s), QDir::toNativeSeparators(folder.path()));
     driver.pick_file({});
     EXPECT_EQ(choose_file(&sample, u"Zdjęcie"_s), std::nullopt);
 }
