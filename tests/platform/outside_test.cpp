@@ -5,6 +5,10 @@
 #include "support/failures.h"
 #include "support/printers.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
 namespace hrb {
 namespace {
 

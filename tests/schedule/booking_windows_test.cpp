@@ -11,6 +11,8 @@
 #include "support/recording_navigator.h"
 #include "support/salon.h"
 
+#include <QApplication>
+
 namespace hrb {
 namespace {
 
