@@ -1,4 +1,5 @@
 #include "clients/client.h"
+#include "clients/history.h"
 #include "clients/ui/client_finder.h"
 #include "clients/ui/clients_page.h"
 #include "support/driver.h"
@@ -160,6 +161,50 @@ TEST_F(ClientWindows, WhileANameIsTypedTheHistoryFollowsOnceTheKeysPause)
             finder.click("rezygnacja");
         },
         lacka.kod));
+}
+
+TEST_F(ClientWindows, ScrollingBackThroughALongHistoryShowsEveryLineInTurn)
+{
+    // Orders of no line, and two that share a number, so that the reading stops and starts at their edges.
+    for (int visit = 1; visit <= 12; ++visit) {
+        const Moment opened(today.addDays(visit * 10 - 200), QTime(10, 0));
+        const int zlecenie = visit == 6 ? 105 : 100 + visit;
+        add(Zlecenia{.time_rej = opened, .zlecenie = zlecenie, .klient = lacka.kod, .data = opened.date()});
+        for (int line = 0; line < visit % 4; ++line)
+            add(ZlcOper{.time_rej = opened,
+                        .zlecenie = zlecenie,
+                        .nazwa = u"usługa %1.%2"_s.arg(visit).arg(line),
+                        .pozycja = line});
+        if (visit % 3 == 0)
+            add(ZlcPart{.time_rej = opened, .zlecenie = zlecenie, .nazwa = u"towar %1"_s.arg(visit)});
+    }
+    QStringList whole;
+    for (const HistoryLine& line : client_history(ws.db, lacka.kod).lines)
+        whole << line.nazwa;
+    ASSERT_EQ(whole.size(), 22);
+
+    pick(
+        [&](Window finder) {
+            const GridDriver grid = finder.grid("grid_history");
+            QStringList shown{grid.current("Opis")};
+            for (qsizetype line = 1; line < whole.size(); ++line) {
+                finder.press("grid_history", Qt::Key_Up);
+                shown.prepend(grid.current("Opis"));
+            }
+            EXPECT_EQ(shown, whole);
+            finder.press("grid_history", Qt::Key_Up);
+            EXPECT_EQ(grid.current("Opis"), whole.front());
+            finder.press("grid_history", Qt::Key_End);
+            EXPECT_EQ(grid.current("Opis"), whole.back());
+            finder.press("grid_history", Qt::Key_Home);
+            EXPECT_EQ(grid.current("Opis"), whole.front());
+            finder.press("grid_history", Qt::Key_PageDown);
+            EXPECT_EQ(grid.column("Opis"), whole);
+            EXPECT_EQ((QStringList{finder.text("lab_ilosc"), finder.text("lab_od"), finder.text("lab_do")}),
+                      (QStringList{u"12"_s, dtoc(today.addDays(-190)), dtoc(today.addDays(-80))}));
+            finder.click("rezygnacja");
+        },
+        lacka.kod);
 }
 
 TEST_F(ClientWindows, TheOpenFinderCatchesUpWhenItComesToTheFront)
