@@ -8,6 +8,8 @@
 #include "support/recording_navigator.h"
 #include "support/salon.h"
 
+#include <QScrollBar>
+
 namespace hrb {
 namespace {
 
@@ -166,8 +168,8 @@ TEST_F(ClientWindows, WhileANameIsTypedTheHistoryFollowsOnceTheKeysPause)
 TEST_F(ClientWindows, ScrollingBackThroughALongHistoryShowsEveryLineInTurn)
 {
     // Orders of no line, and two that share a number, so that the reading stops and starts at their edges.
-    for (int visit = 1; visit <= 12; ++visit) {
-        const Moment opened(today.addDays(visit * 10 - 200), QTime(10, 0));
+    for (int visit = 1; visit <= 30; ++visit) {
+        const Moment opened(today.addDays(visit * 10 - 400), QTime(10, 0));
         const int zlecenie = visit == 6 ? 105 : 100 + visit;
         add(Zlecenia{.time_rej = opened, .zlecenie = zlecenie, .klient = lacka.kod, .data = opened.date()});
         for (int line = 0; line < visit % 4; ++line)
@@ -181,11 +183,23 @@ TEST_F(ClientWindows, ScrollingBackThroughALongHistoryShowsEveryLineInTurn)
     QStringList whole;
     for (const HistoryLine& line : client_history(ws.db, lacka.kod).lines)
         whole << line.nazwa;
-    ASSERT_EQ(whole.size(), 22);
+    ASSERT_EQ(whole.size(), 55);
 
     pick(
         [&](Window finder) {
             const GridDriver grid = finder.grid("grid_history");
+            // The handle dragged to the middle passes over orders not read yet.
+            QScrollBar* bar = finder.find<Grid>("grid_history")->verticalScrollBar();
+            bar->setValue(bar->maximum() / 2);
+            QStringList in_view;
+            for (int line = 0; line < 3; ++line)
+                in_view << grid.cell(grid.top_index() + line, "Opis");
+            const qsizetype top = whole.indexOf(in_view.front());
+            EXPECT_GT(top, 0);
+            EXPECT_LT(top, whole.size() - 10);
+            EXPECT_EQ(in_view, whole.mid(top, 3));
+            finder.press("grid_history", Qt::Key_End);
+
             QStringList shown{grid.current("Opis")};
             for (qsizetype line = 1; line < whole.size(); ++line) {
                 finder.press("grid_history", Qt::Key_Up);
@@ -201,7 +215,7 @@ TEST_F(ClientWindows, ScrollingBackThroughALongHistoryShowsEveryLineInTurn)
             finder.press("grid_history", Qt::Key_PageDown);
             EXPECT_EQ(grid.column("Opis"), whole);
             EXPECT_EQ((QStringList{finder.text("lab_ilosc"), finder.text("lab_od"), finder.text("lab_do")}),
-                      (QStringList{u"12"_s, dtoc(today.addDays(-190)), dtoc(today.addDays(-80))}));
+                      (QStringList{u"30"_s, dtoc(today.addDays(-390)), dtoc(today.addDays(-100))}));
             finder.click("rezygnacja");
         },
         lacka.kod);
