@@ -22,29 +22,38 @@ HistoryLine line_of(const Record& record, HistoryLine::Kind kind)
             .pracownik = record.integer(8)};
 }
 
-void add_service_lines(Database& db, int klient, std::vector<HistoryLine>& lines)
+// Ties fall in the order in which the orders and their lines were written, so that a part of the history comes
+// out as it does in the whole.
+void add_service_lines(Database& db, const Sql& orders, std::vector<HistoryLine>& lines)
 {
-    db.query({"SELECT z.zlecenie, z.data, z.godz, o.kod, o.nazwa, o.ilosc, o.cenab, o.rabat, o.pracownik "
-              "FROM ZLECENIA z JOIN ZLC_OPER o USING (time_rej, zlecenie) "
-              "WHERE z.klient = ? ORDER BY z.zlecenie, o.pozycja",
-              klient},
+    db.query(Sql{"SELECT z.zlecenie, z.data, z.godz, o.kod, o.nazwa, o.ilosc, o.cenab, o.rabat, o.pracownik "
+                 "FROM ZLECENIA z JOIN ZLC_OPER o USING (time_rej, zlecenie) WHERE"} +
+                 orders + Sql{"ORDER BY z.zlecenie, o.pozycja, z.recno, o.recno"},
              [&](const Record& record) {
                  HistoryLine& line = lines.emplace_back(line_of(record, HistoryLine::Kind::service));
                  line.ilosc = std::max(line.ilosc, 1_d);
              });
 }
 
-void add_item_lines(Database& db, int klient, std::vector<HistoryLine>& lines)
+void add_item_lines(Database& db, const Sql& orders, std::vector<HistoryLine>& lines)
 {
-    db.query({"SELECT z.zlecenie, z.data, z.godz, m.indeks, m.nazwa, m.ilosc1, m.cenab, m.rabat, m.pracownik, "
-              "m.ilosc2, m.stat_tm FROM ZLECENIA z JOIN ZLC_PART m USING (time_rej, zlecenie) "
-              "WHERE z.klient = ? ORDER BY z.zlecenie, m.pozycja",
-              klient},
+    db.query(Sql{"SELECT z.zlecenie, z.data, z.godz, m.indeks, m.nazwa, m.ilosc1, m.cenab, m.rabat, m.pracownik, "
+                 "m.ilosc2, m.stat_tm FROM ZLECENIA z JOIN ZLC_PART m USING (time_rej, zlecenie) WHERE"} +
+                 orders + Sql{"ORDER BY z.zlecenie, m.pozycja, z.recno, m.recno"},
              [&](const Record& record) {
                  using enum HistoryLine::Kind;
                  lines.push_back(line_of(record, record.text(10) == item_kind::material ? material : goods));
                  lines.back().ilosc2 = record.decimal(9);
              });
+}
+
+std::vector<HistoryLine> lines_of(Database& db, const Sql& orders)
+{
+    std::vector<HistoryLine> lines;
+    add_service_lines(db, orders, lines);
+    add_item_lines(db, orders, lines);
+    std::ranges::stable_sort(lines, {}, &HistoryLine::zlecenie);
+    return lines;
 }
 
 QString cancellation_reason(const Schedul& booking)
@@ -68,20 +77,37 @@ QString cancellation_note(const Schedul& booking, Canceller canceller)
 
 ClientHistory client_history(Database& db, int klient)
 {
-    ClientHistory history;
     // Orders opened without a client carry code 0; they are nobody's history.
     if (klient <= 0)
-        return history;
+        return {};
+    const HistorySummary summary = history_summary(db, klient);
+    return {.lines = lines_of(db, {"z.klient = ?", klient}),
+            .orders = static_cast<int>(summary.numbers.size()),
+            .first_order = summary.first_order,
+            .latest_order = summary.latest_order};
+}
 
-    db.query({"SELECT time_rej FROM ZLECENIA WHERE klient = ? ORDER BY zlecenie", klient}, [&](const Record& record) {
-        if (history.orders++ == 0)
-            history.first_order = record.date(0);
-        history.latest_order = std::max(history.latest_order, record.date(0));
-    });
-    add_service_lines(db, klient, history.lines);
-    add_item_lines(db, klient, history.lines);
-    std::ranges::stable_sort(history.lines, {}, &HistoryLine::zlecenie);
-    return history;
+HistorySummary history_summary(Database& db, int klient)
+{
+    HistorySummary summary;
+    if (klient <= 0)
+        return summary;
+    // The index on the client holds no moment, so the latest date is read from every order.
+    db.query({"SELECT zlecenie, time_rej FROM ZLECENIA WHERE klient = ? ORDER BY zlecenie", klient},
+             [&](const Record& record) {
+                 if (summary.numbers.empty())
+                     summary.first_order = record.date(1);
+                 summary.numbers.push_back(record.integer(0));
+                 summary.latest_order = std::max(summary.latest_order, record.date(1));
+             });
+    return summary;
+}
+
+std::vector<HistoryLine> history_lines(Database& db, int klient, int zlecenie)
+{
+    if (klient <= 0)
+        return {};
+    return lines_of(db, {"z.klient = ? AND z.zlecenie = ?", klient, zlecenie});
 }
 
 QString planned_visits(Workstation& ws, int klient, Canceller canceller)

@@ -26,6 +26,13 @@ struct HistoryLine {
     [[nodiscard]] Decimal wartosc() const { return (ilosc * cenab).rounded(2); }
 };
 
+/// Her orders without their lines: what the finder shows above them, and what it pages through.
+struct HistorySummary {
+    std::vector<int> numbers; ///< one for each order, from the lowest; two orders may share one
+    QDate first_order;        ///< of the lowest number
+    QDate latest_order;
+};
+
 struct ClientHistory {
     std::vector<HistoryLine> lines; ///< by order number; in an order the services, then the items
     int orders = 0;
@@ -34,6 +41,9 @@ struct ClientHistory {
 };
 
 ClientHistory client_history(Database& db, int klient);
+HistorySummary history_summary(Database& db, int klient);
+/// The lines of her orders of that number, as `client_history` has them.
+std::vector<HistoryLine> history_lines(Database& db, int klient, int zlecenie);
 
 enum class Canceller { hidden, named };
 

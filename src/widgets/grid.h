@@ -1,6 +1,7 @@
 #pragma once
 
-// Grids. A `TableGrid` reads only the rows in view of a table; a `ListGrid` shows a vector of any struct.
+// Grids. A `TableGrid` reads only the rows in view of a table; a `ListGrid` shows a vector of any struct; a
+// `SourceGrid` shows what a window's own `GridSource` reads as it comes into view.
 //
 //     TableGrid<Klienci>* grid = new TableGrid<Klienci>("Grid1", ws.db, tags::klient1);
 //     ...
@@ -174,6 +175,17 @@ private:
     [[nodiscard]] ListSource& list() const { return static_cast<ListSource&>(this->source()); }
 
     std::shared_ptr<std::vector<Row>> rows_ = std::make_shared<std::vector<Row>>();
+};
+
+/// Like a `TableGrid`, it reads rows only as they come into view, from a source that the window keeps.
+template <class Row>
+class SourceGrid : public GridOf<Row, false> {
+public:
+    /// The source gives lines whose `row` is a `Row`.
+    SourceGrid(QAnyStringView name, std::unique_ptr<GridSource> source) : GridOf<Row, false>(name, std::move(source)) {}
+
+    /// After the source has been given other rows: shows the last of them, and makes it current.
+    void show_from_end() { this->start_over_at_end(); }
 };
 
 } // namespace hrb

@@ -177,6 +177,17 @@ void GridPane::start_over()
     }
 }
 
+void GridPane::start_over_at_end()
+{
+    changed_ = changed_ || current_ != nullptr;
+    current_ = nullptr;
+    current_is_gone_ = false;
+    lines_.clear();
+    position_ = total_ = 0;
+    at_top_ = measured_ = false;
+    go_to_end(Direction::forward);
+}
+
 void GridPane::measure()
 {
     if (measured_)

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] bool current_is_gone() const { return current_is_gone_; }
     /// After a change of order or filter: stays on the current row if it is still listed, else goes to the first.
     void start_over();
+    /// When the rows are all new: forgets the old ones and their count, and shows the last page, its last row current.
+    void start_over_at_end();
 
     [[nodiscard]] int position() const { return position_; }
     [[nodiscard]] int total() const { return std::max(total_, position_ + static_cast<int>(lines_.size())); }

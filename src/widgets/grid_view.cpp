@@ -133,6 +133,11 @@ void Grid::start_over()
     change([this] { pane_.start_over(); });
 }
 
+void Grid::start_over_at_end()
+{
+    change([this] { pane_.start_over_at_end(); });
+}
+
 void Grid::show_order(const Tag& tag, bool descending)
 {
     clicked_column_ = -1;

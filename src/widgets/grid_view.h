@@ -58,6 +58,7 @@ protected:
     /// False for a null line.
     bool go_to(const Line& line);
     void start_over();
+    void start_over_at_end();
     void show_order(const Tag& tag, bool descending);
     void sort_by(int column, bool descending);
 

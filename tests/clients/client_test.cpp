@@ -100,6 +100,45 @@ TEST_F(Clients, HistoryListsAnOrdersServicesBeforeItsItems)
     EXPECT_EQ(history.latest_order, today);
 }
 
+TEST_F(Clients, TheHistoryReadANumberAtATimeIsTheWholeInPieces)
+{
+    // Two orders share number 5; the highest number is not the latest visit; number 8 has no lines.
+    const Moment early(today.addDays(-90)), late(today.addDays(-2)), between(today.addDays(-20));
+    add(Zlecenia{.time_rej = early, .zlecenie = 3, .klient = 7});
+    add(Zlecenia{.time_rej = early, .zlecenie = 5, .klient = 7});
+    add(Zlecenia{.time_rej = late, .zlecenie = 5, .klient = 7});
+    add(Zlecenia{.time_rej = between, .zlecenie = 8, .klient = 7});
+    add(Zlecenia{.time_rej = between, .zlecenie = 9, .klient = 7});
+    add(Zlecenia{.time_rej = between, .zlecenie = 5, .klient = 8});
+    add(ZlcOper{.time_rej = late, .zlecenie = 5, .nazwa = u"b2"_s, .pozycja = 2});
+    add(ZlcOper{.time_rej = late, .zlecenie = 5, .nazwa = u"b1"_s, .pozycja = 1});
+    add(ZlcOper{.time_rej = early, .zlecenie = 5, .nazwa = u"a1"_s, .pozycja = 1});
+    add(ZlcPart{.time_rej = early, .zlecenie = 5, .nazwa = u"a-item"_s});
+    add(ZlcOper{.time_rej = early, .zlecenie = 3, .nazwa = u"first"_s});
+    add(ZlcOper{.time_rej = between, .zlecenie = 9, .nazwa = u"last"_s});
+    add(ZlcOper{.time_rej = between, .zlecenie = 5, .nazwa = u"somebody else's"_s});
+
+    const auto names = [](const std::vector<HistoryLine>& lines) {
+        QStringList names;
+        for (const HistoryLine& line : lines)
+            names << line.nazwa;
+        return names;
+    };
+    const ClientHistory whole = client_history(ws.db, 7);
+    EXPECT_EQ(names(whole.lines), (QStringList{u"first"_s, u"a1"_s, u"b1"_s, u"b2"_s, u"a-item"_s, u"last"_s}));
+    EXPECT_EQ(std::tuple(whole.orders, whole.first_order, whole.latest_order),
+              std::tuple(5, early.date(), late.date()));
+
+    const HistorySummary summary = history_summary(ws.db, 7);
+    EXPECT_THAT(summary.numbers, ElementsAre(3, 5, 5, 8, 9));
+    EXPECT_EQ(std::pair(summary.first_order, summary.latest_order), std::pair(early.date(), late.date()));
+    QStringList pieces;
+    for (const int zlecenie : {3, 5, 8, 9})
+        pieces << names(history_lines(ws.db, 7, zlecenie));
+    EXPECT_EQ(pieces, names(whole.lines));
+    EXPECT_TRUE(history_summary(ws.db, 0).numbers.empty()) << "orders without a client are nobody's";
+}
+
 TEST_F(Clients, PlannedVisitsReachThreeDaysBackButKeepEveryCancellation)
 {
     add(Prac{.kod = 3, .nazwa = u"OLA"_s});

@@ -1,4 +1,5 @@
 #include "clients/client.h"
+#include "clients/history.h"
 #include "clients/ui/client_finder.h"
 #include "clients/ui/clients_page.h"
 #include "support/driver.h"
@@ -6,6 +7,8 @@
 #include "support/print_spy.h"
 #include "support/recording_navigator.h"
 #include "support/salon.h"
+
+#include <QScrollBar>
 
 namespace hrb {
 namespace {
@@ -160,6 +163,62 @@ TEST_F(ClientWindows, WhileANameIsTypedTheHistoryFollowsOnceTheKeysPause)
             finder.click("rezygnacja");
         },
         lacka.kod));
+}
+
+TEST_F(ClientWindows, ScrollingBackThroughALongHistoryShowsEveryLineInTurn)
+{
+    // Orders of no line, and two that share a number, so that the reading stops and starts at their edges.
+    for (int visit = 1; visit <= 30; ++visit) {
+        const Moment opened(today.addDays(visit * 10 - 400), QTime(10, 0));
+        const int zlecenie = visit == 6 ? 105 : 100 + visit;
+        add(Zlecenia{.time_rej = opened, .zlecenie = zlecenie, .klient = lacka.kod, .data = opened.date()});
+        for (int line = 0; line < visit % 4; ++line)
+            add(ZlcOper{.time_rej = opened,
+                        .zlecenie = zlecenie,
+                        .nazwa = u"usługa %1.%2"_s.arg(visit).arg(line),
+                        .pozycja = line});
+        if (visit % 3 == 0)
+            add(ZlcPart{.time_rej = opened, .zlecenie = zlecenie, .nazwa = u"towar %1"_s.arg(visit)});
+    }
+    QStringList whole;
+    for (const HistoryLine& line : client_history(ws.db, lacka.kod).lines)
+        whole << line.nazwa;
+    ASSERT_EQ(whole.size(), 55);
+
+    pick(
+        [&](Window finder) {
+            const GridDriver grid = finder.grid("grid_history");
+            // The handle dragged to the middle passes over orders not read yet.
+            QScrollBar* bar = finder.find<Grid>("grid_history")->verticalScrollBar();
+            bar->setValue(bar->maximum() / 2);
+            QStringList in_view;
+            for (int line = 0; line < 3; ++line)
+                in_view << grid.cell(grid.top_index() + line, "Opis");
+            const qsizetype top = whole.indexOf(in_view.front());
+            EXPECT_GT(top, 0);
+            EXPECT_LT(top, whole.size() - 10);
+            EXPECT_EQ(in_view, whole.mid(top, 3));
+            finder.press("grid_history", Qt::Key_End);
+
+            QStringList shown{grid.current("Opis")};
+            for (qsizetype line = 1; line < whole.size(); ++line) {
+                finder.press("grid_history", Qt::Key_Up);
+                shown.prepend(grid.current("Opis"));
+            }
+            EXPECT_EQ(shown, whole);
+            finder.press("grid_history", Qt::Key_Up);
+            EXPECT_EQ(grid.current("Opis"), whole.front());
+            finder.press("grid_history", Qt::Key_End);
+            EXPECT_EQ(grid.current("Opis"), whole.back());
+            finder.press("grid_history", Qt::Key_Home);
+            EXPECT_EQ(grid.current("Opis"), whole.front());
+            finder.press("grid_history", Qt::Key_PageDown);
+            EXPECT_EQ(grid.column("Opis"), whole);
+            EXPECT_EQ((QStringList{finder.text("lab_ilosc"), finder.text("lab_od"), finder.text("lab_do")}),
+                      (QStringList{u"30"_s, dtoc(today.addDays(-390)), dtoc(today.addDays(-100))}));
+            finder.click("rezygnacja");
+        },
+        lacka.kod);
 }
 
 TEST_F(ClientWindows, TheOpenFinderCatchesUpWhenItComesToTheFront)

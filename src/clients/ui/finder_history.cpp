@@ -31,13 +31,13 @@ void FinderHistory::show_client(int klient)
 {
     typing_pause_->stop();
     shown_ = klient;
-    ClientHistory history = client_history(ws_.db, klient);
+    const HistorySummary summary = history_summary(ws_.db, klient);
     employees_ = Employees(ws_.db);
-    grid_history->set_rows(std::move(history.lines));
-    grid_history->last();
-    lab_ilosc->setText(QString::number(history.orders));
-    lab_od->setText(dtoc(history.first_order));
-    lab_do->setText(dtoc(history.latest_order));
+    lines_->show_client(klient, summary.numbers);
+    grid_history->show_from_end();
+    lab_ilosc->setText(QString::number(summary.numbers.size()));
+    lab_od->setText(dtoc(summary.first_order));
+    lab_do->setText(dtoc(summary.latest_order));
     pole_wizyty->show_visits(planned_visits(ws_, klient, Canceller::hidden));
 }
 
@@ -55,7 +55,8 @@ void FinderHistory::show_client_after_typing(int klient)
 void FinderHistory::show_nobody()
 {
     shown_ = 0;
-    grid_history->set_rows({});
+    lines_->show_client(0, {});
+    grid_history->show_from_end();
     for (QLabel* figure : {lab_ilosc, lab_od, lab_do})
         figure->clear();
     pole_wizyty->show_visits({});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clients/history.h"
+#include "clients/ui/history_source.h"
 #include "clients/ui/planned_visits_box.h"
 #include "common/people.h"
 #include "widgets/controls.h"
@@ -27,7 +28,9 @@ private:
     int awaited_ = 0;
     QTimer* typing_pause_;
 
-    ListGrid<HistoryLine>* grid_history = new ListGrid<HistoryLine>("grid_history");
+    HistorySource* lines_ = new HistorySource(ws_.db); // grid_history owns it
+    SourceGrid<HistoryLine>* grid_history =
+        new SourceGrid<HistoryLine>("grid_history", std::unique_ptr<GridSource>(lines_));
     QLabel* lab_ilosc = bold(label("lab_ilosc"));
     QLabel* lab_od = bold(label("lab_od"));
     QLabel* lab_do = bold(label("lab_do"));
