@@ -1,7 +1,7 @@
 #include "data/connection.h"
 
 #include "base/failure.h"
-#include "data/journal_writes.h"
+#include "data/container_files.h"
 #include "data/tables.h"
 
 #include <QDeadlineTimer>
@@ -165,7 +165,7 @@ void bind(SQLite::Statement& statement, const Sql& sql)
 struct Connection::State {
     using Prepared = std::unique_ptr<SQLite::Statement>;
 
-    State(const QString& file, int flags) : sqlite(file.toStdString(), flags, 0, gathering_journal_files()) {}
+    State(const QString& file, int flags) : sqlite(file.toStdString(), flags, 0, container_file_system()) {}
 
     /// A statement leaves the cache while it runs, so that its callback can run the same one again.
     Prepared take(const std::string& sql)

@@ -1,0 +1,261 @@
+#include "data/container_files.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace hrb {
+
+namespace {
+
+/// Beyond this much the journal is written out anyway.
+constexpr std::size_t most_gathered = std::size_t{4} << 20;
+/// SQLite's own file system writes no more at once, nor does a share in one round trip.
+constexpr std::ptrdiff_t largest_write = std::ptrdiff_t{64} << 10;
+/// A read ahead begins at this much and doubles with each one that follows on, up to `largest_write`.
+constexpr std::ptrdiff_t first_read_ahead = std::ptrdiff_t{16} << 10;
+
+/// Reads of a container that follow on from one another: a table or an index walked in the order of its pages,
+/// which lie near each other in the file, among the pages of whatever was written beside them.
+struct ReadStream {
+    sqlite3_int64 last_read = -1; ///< where its latest read began
+    sqlite3_int64 ahead_at = 0;
+    std::vector<char> ahead; ///< what was read ahead from `ahead_at`
+    std::ptrdiff_t window = 0;
+
+    [[nodiscard]] sqlite3_int64 end() const { return ahead_at + std::ssize(ahead); }
+    [[nodiscard]] bool holds(sqlite3_int64 at, int size) const { return at >= ahead_at && at + size <= end(); }
+    /// Whether a read at `at` goes on the way this stream went: forward, and no further than its next window.
+    [[nodiscard]] bool is_followed_by(sqlite3_int64 at) const
+    {
+        return last_read >= 0 && at > last_read &&
+               at <= std::max(end(), last_read) + std::max(window, first_read_ahead);
+    }
+};
+
+/// A join walks two tables at once, each in its order.
+constexpr std::size_t streams = 4;
+
+/// Ours first, SQLite's own file right behind it.
+struct ContainerFile {
+    sqlite3_file base;
+    bool is_journal;
+    bool is_container;
+    sqlite3_int64 gathered_at; ///< where `gathered` belongs in the file
+    std::vector<char> gathered;
+    int lock = SQLITE_LOCK_NONE;
+    sqlite3_int64 size = -1; ///< as SQLite last measured it under the present lock
+    std::array<ReadStream, streams> read_streams;
+    std::size_t latest_stream = 0;
+
+    [[nodiscard]] sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+
+    int write_out()
+    {
+        int result = SQLITE_OK;
+        for (std::ptrdiff_t done = 0; done < std::ssize(gathered) && result == SQLITE_OK; done += largest_write) {
+            const auto piece = static_cast<int>(std::min(largest_write, std::ssize(gathered) - done));
+            result = real()->pMethods->xWrite(real(), gathered.data() + done, piece, gathered_at + done);
+        }
+        // Whatever became of them, SQLite learns it now and undoes the transaction: the container is untouched, as
+        // its pages are written only after the journal is synced.
+        gathered.clear();
+        return result;
+    }
+
+    /// What was read ahead holds no more: the lock went, or this workstation changed the container.
+    void forget_read_ahead()
+    {
+        size = -1;
+        read_streams = {};
+    }
+
+    int read_ahead(ReadStream& stream, sqlite3_int64 at, int count)
+    {
+        stream.window = std::clamp(stream.window * 2, first_read_ahead, largest_write);
+        const auto window =
+            static_cast<int>(std::min<sqlite3_int64>(std::max<sqlite3_int64>(stream.window, count), size - at));
+        stream.ahead.resize(static_cast<std::size_t>(window));
+        stream.ahead_at = at;
+        const int result = real()->pMethods->xRead(real(), stream.ahead.data(), window, at);
+        if (result != SQLITE_OK)
+            stream.ahead.clear();
+        return result;
+    }
+};
+
+ContainerFile& own_file(sqlite3_file* file)
+{
+    return *reinterpret_cast<ContainerFile*>(file);
+}
+
+sqlite3_vfs* files_below = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): SQLite's own
+
+/// Anything else sees the file as if each piece had been written when SQLite wrote it.
+template <auto method, class... Arguments>
+int after_writing_out(sqlite3_file* file, Arguments... arguments)
+{
+    ContainerFile& own = own_file(file);
+    if (const int result = own.write_out(); result != SQLITE_OK)
+        return result;
+    return (own.real()->pMethods->*method)(own.real(), arguments...);
+}
+
+template <auto method, class... Arguments>
+auto passed(sqlite3_file* file, Arguments... arguments)
+{
+    sqlite3_file* const real = own_file(file).real();
+    return (real->pMethods->*method)(real, arguments...);
+}
+
+int write_container(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at)
+{
+    ContainerFile& own = own_file(file);
+    if (!own.is_journal) {
+        own.forget_read_ahead();
+        return own.real()->pMethods->xWrite(own.real(), bytes, size, at);
+    }
+    const bool follows_on = !own.gathered.empty() && at == own.gathered_at + std::ssize(own.gathered);
+    if (!follows_on) {
+        if (const int result = own.write_out(); result != SQLITE_OK)
+            return result;
+        own.gathered_at = at;
+    }
+    const auto* first = static_cast<const char*>(bytes);
+    own.gathered.insert(own.gathered.end(), first, first + size);
+    return own.gathered.size() < most_gathered ? SQLITE_OK : own.write_out();
+}
+
+int read_container(sqlite3_file* file, void* bytes, int count, sqlite3_int64 at)
+{
+    ContainerFile& own = own_file(file);
+    if (const int result = own.write_out(); result != SQLITE_OK)
+        return result;
+    // Without the lock, or before SQLite has measured the container under it, nothing is known to stay as read.
+    if (!own.is_container || own.lock < SQLITE_LOCK_SHARED || own.size < 0 || at + count > own.size)
+        return own.real()->pMethods->xRead(own.real(), bytes, count, at);
+
+    auto& streams_read = own.read_streams;
+    auto stream = std::ranges::find_if(streams_read, [&](const ReadStream& each) { return each.holds(at, count); });
+    if (stream == streams_read.end()) {
+        stream = std::ranges::find_if(streams_read, [&](const ReadStream& each) { return each.is_followed_by(at); });
+        if (stream == streams_read.end() || own.read_ahead(*stream, at, count) != SQLITE_OK) {
+            // The start of what may become a stream, in place of the one that began longest ago.
+            if (stream == streams_read.end()) {
+                own.latest_stream = (own.latest_stream + 1) % streams;
+                stream = streams_read.begin() + static_cast<std::ptrdiff_t>(own.latest_stream);
+            }
+            *stream = {.last_read = at};
+            return own.real()->pMethods->xRead(own.real(), bytes, count, at);
+        }
+    }
+    std::memcpy(bytes, stream->ahead.data() + (at - stream->ahead_at), static_cast<std::size_t>(count));
+    stream->last_read = at;
+    return SQLITE_OK;
+}
+
+int truncate_container(sqlite3_file* file, sqlite3_int64 size)
+{
+    own_file(file).forget_read_ahead();
+    return after_writing_out<&sqlite3_io_methods::xTruncate>(file, size);
+}
+
+int measure_container(sqlite3_file* file, sqlite3_int64* size)
+{
+    ContainerFile& own = own_file(file);
+    const int result = after_writing_out<&sqlite3_io_methods::xFileSize>(file, size);
+    own.size = result == SQLITE_OK && own.lock >= SQLITE_LOCK_SHARED ? *size : -1;
+    return result;
+}
+
+int lock_container(sqlite3_file* file, int level)
+{
+    ContainerFile& own = own_file(file);
+    const int result = own.real()->pMethods->xLock(own.real(), level);
+    if (result == SQLITE_OK)
+        own.lock = std::max(own.lock, level);
+    return result;
+}
+
+int unlock_container(sqlite3_file* file, int level)
+{
+    ContainerFile& own = own_file(file);
+    if (level < SQLITE_LOCK_SHARED)
+        own.forget_read_ahead();
+    // Whatever the outcome, the lock counts as gone: SQLite reads afresh once it holds one again.
+    own.lock = std::min(own.lock, level);
+    return own.real()->pMethods->xUnlock(own.real(), level);
+}
+
+int close_container(sqlite3_file* file)
+{
+    ContainerFile& own = own_file(file);
+    const int written = own.write_out();
+    const int closed = own.real()->pMethods->xClose(own.real());
+    own.~ContainerFile();
+    return written != SQLITE_OK ? written : closed;
+}
+
+const sqlite3_io_methods container_methods = {
+    .iVersion = 3,
+    .xClose = close_container,
+    .xRead = read_container,
+    .xWrite = write_container,
+    .xTruncate = truncate_container,
+    .xSync = after_writing_out<&sqlite3_io_methods::xSync, int>,
+    .xFileSize = measure_container,
+    .xLock = lock_container,
+    .xUnlock = unlock_container,
+    .xCheckReservedLock = passed<&sqlite3_io_methods::xCheckReservedLock, int*>,
+    .xFileControl = after_writing_out<&sqlite3_io_methods::xFileControl, int, void*>,
+    .xSectorSize = passed<&sqlite3_io_methods::xSectorSize>,
+    .xDeviceCharacteristics = passed<&sqlite3_io_methods::xDeviceCharacteristics>,
+    .xShmMap = passed<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
+    .xShmLock = passed<&sqlite3_io_methods::xShmLock, int, int, int>,
+    .xShmBarrier = passed<&sqlite3_io_methods::xShmBarrier>,
+    .xShmUnmap = passed<&sqlite3_io_methods::xShmUnmap, int>,
+    .xFetch = passed<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
+    .xUnfetch = passed<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
+};
+
+int open_container(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags)
+{
+    auto* own = new (file) ContainerFile{.base = {nullptr},
+                                         .is_journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0,
+                                         .is_container = (flags & SQLITE_OPEN_MAIN_DB) != 0,
+                                         .gathered_at = 0,
+                                         .gathered = {}};
+    const int result = files_below->xOpen(files_below, name, own->real(), flags, out_flags);
+    if (own->real()->pMethods == nullptr) {
+        own->~ContainerFile(); // SQLite closes only what opened
+        return result;
+    }
+    own->base.pMethods = &container_methods;
+    return result;
+}
+
+sqlite3_vfs container_vfs; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): SQLite keeps a pointer to it
+
+} // namespace
+
+const char* container_file_system()
+{
+    static const char* const name = [] {
+        // Over whichever file system is the default by then.
+        files_below = sqlite3_vfs_find(nullptr);
+        container_vfs = *files_below;
+        container_vfs.zName = "hrb-containers";
+        container_vfs.szOsFile = static_cast<int>(sizeof(ContainerFile)) + files_below->szOsFile;
+        container_vfs.xOpen = open_container;
+        container_vfs.pNext = nullptr;
+        sqlite3_vfs_register(&container_vfs, 0);
+        return container_vfs.zName;
+    }();
+    return name;
+}
+
+} // namespace hrb

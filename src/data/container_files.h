@@ -1,0 +1,18 @@
+#pragma once
+
+namespace hrb {
+
+/// The file system through which the containers are opened: SQLite's own, but for two things that save round trips to
+/// a network share, where every read and write is one.
+///
+/// The rollback journal's writes are gathered until SQLite syncs, reads, measures or closes the journal. SQLite writes
+/// each page that a transaction changes to the journal in three pieces. Nothing in a journal counts before it is
+/// synced: until then a workstation that dies has not touched the container, and the journal's header still says
+/// that it holds no page. So the pieces may as well reach the file at once, just before the sync, in the order written.
+///
+/// A container read page by page in the order of the file is read ahead, in growing pieces, while its shared lock is
+/// held. No other workstation can change the container then; what was read ahead goes when the lock goes, and at any
+/// write of this workstation's own. A read that does not follow on from one before is read as it stands.
+const char* container_file_system();
+
+} // namespace hrb
