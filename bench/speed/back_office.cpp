@@ -54,13 +54,13 @@ void set_period(const Window& window, Period period)
     dates.at(1)->set_value(period.to);
 }
 
-void time_year_report(Session& session, const YearReport& report)
+void time_year_report(Session& session, const YearReport& report, const QString& suffix = {})
 {
     const auto run = [&](const Window& window) {
         set_period(window, session.last_year());
         if (report.option)
             window.click(report.option);
-        session.time({u"A year's "_s + report.name, report_ms, report.growth}, click(window, report.button));
+        session.time({u"A year's "_s + report.name + suffix, report_ms, report.growth}, click(window, report.button));
         window.widget()->close();
     };
     const Window page = session.page(SalonPage::reports);
@@ -162,8 +162,11 @@ void time_reports(Session& session)
         session.time({u"Daily report: for the printer"_s, 50}, click(desk, "bt_raport"));
         session.time_dialog({u"Daily report: on the screen"_s, 50}, right_click(desk, "bt_raport"), "rap_day");
     }
-    for (const YearReport& report : year_reports)
+    // Each report once more, as when it is asked for again: warm, its year's pages are still in the cache.
+    for (const YearReport& report : year_reports) {
         time_year_report(session, report);
+        time_year_report(session, report, u", again"_s);
+    }
     time_pdf(session);
 }
 
