@@ -75,16 +75,12 @@ QString cancellation_note(const Schedul& booking, Canceller canceller)
 
 } // namespace
 
-ClientHistory client_history(Database& db, int klient)
+std::vector<HistoryLine> client_history(Database& db, int klient)
 {
     // Orders opened without a client carry code 0; they are nobody's history.
     if (klient <= 0)
         return {};
-    const HistorySummary summary = history_summary(db, klient);
-    return {.lines = lines_of(db, {"z.klient = ?", klient}),
-            .orders = static_cast<int>(summary.numbers.size()),
-            .first_order = summary.first_order,
-            .latest_order = summary.latest_order};
+    return lines_of(db, {"z.klient = ?", klient});
 }
 
 HistorySummary history_summary(Database& db, int klient)

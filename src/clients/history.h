@@ -33,14 +33,8 @@ struct HistorySummary {
     QDate latest_order;
 };
 
-struct ClientHistory {
-    std::vector<HistoryLine> lines; ///< by order number; in an order the services, then the items
-    int orders = 0;
-    QDate first_order;
-    QDate latest_order;
-};
-
-ClientHistory client_history(Database& db, int klient);
+/// The lines of all her orders: by order number; in an order the services, then the items.
+std::vector<HistoryLine> client_history(Database& db, int klient);
 HistorySummary history_summary(Database& db, int klient);
 /// The lines of her orders of that number, as `client_history` has them.
 std::vector<HistoryLine> history_lines(Database& db, int klient, int zlecenie);

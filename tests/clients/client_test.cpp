@@ -91,13 +91,13 @@ TEST_F(Clients, HistoryListsAnOrdersServicesBeforeItsItems)
     add(ZlcOper{.time_rej = first, .zlecenie = 5, .ilosc = 2, .cenab = 30});
     add(ZlcOper{.time_rej = first, .zlecenie = 6, .cenab = 999});
 
-    const ClientHistory history = client_history(ws.db, 7);
     std::vector<Decimal> values;
-    std::ranges::transform(history.lines, std::back_inserter(values), &HistoryLine::wartosc);
+    std::ranges::transform(client_history(ws.db, 7), std::back_inserter(values), &HistoryLine::wartosc);
     EXPECT_THAT(values, ElementsAre(60, 10, 50));
-    EXPECT_EQ(history.orders, 2);
-    EXPECT_EQ(history.first_order, first.date());
-    EXPECT_EQ(history.latest_order, today);
+    const HistorySummary summary = history_summary(ws.db, 7);
+    EXPECT_EQ(summary.numbers.size(), 2U);
+    EXPECT_EQ(summary.first_order, first.date());
+    EXPECT_EQ(summary.latest_order, today);
 }
 
 TEST_F(Clients, TheHistoryReadANumberAtATimeIsTheWholeInPieces)
@@ -124,10 +124,8 @@ TEST_F(Clients, TheHistoryReadANumberAtATimeIsTheWholeInPieces)
             names << line.nazwa;
         return names;
     };
-    const ClientHistory whole = client_history(ws.db, 7);
-    EXPECT_EQ(names(whole.lines), (QStringList{u"first"_s, u"a1"_s, u"b1"_s, u"b2"_s, u"a-item"_s, u"last"_s}));
-    EXPECT_EQ(std::tuple(whole.orders, whole.first_order, whole.latest_order),
-              std::tuple(5, early.date(), late.date()));
+    const std::vector<HistoryLine> whole = client_history(ws.db, 7);
+    EXPECT_EQ(names(whole), (QStringList{u"first"_s, u"a1"_s, u"b1"_s, u"b2"_s, u"a-item"_s, u"last"_s}));
 
     const HistorySummary summary = history_summary(ws.db, 7);
     EXPECT_THAT(summary.numbers, ElementsAre(3, 5, 5, 8, 9));
@@ -135,7 +133,7 @@ TEST_F(Clients, TheHistoryReadANumberAtATimeIsTheWholeInPieces)
     QStringList pieces;
     for (const int zlecenie : {3, 5, 8, 9})
         pieces << names(history_lines(ws.db, 7, zlecenie));
-    EXPECT_EQ(pieces, names(whole.lines));
+    EXPECT_EQ(pieces, names(whole));
     EXPECT_TRUE(history_summary(ws.db, 0).numbers.empty()) << "orders without a client are nobody's";
 }
 

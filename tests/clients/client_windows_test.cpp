@@ -181,7 +181,7 @@ TEST_F(ClientWindows, ScrollingBackThroughALongHistoryShowsEveryLineInTurn)
             add(ZlcPart{.time_rej = opened, .zlecenie = zlecenie, .nazwa = u"towar %1"_s.arg(visit)});
     }
     QStringList whole;
-    for (const HistoryLine& line : client_history(ws.db, lacka.kod).lines)
+    for (const HistoryLine& line : client_history(ws.db, lacka.kod))
         whole << line.nazwa;
     ASSERT_EQ(whole.size(), 55);
 

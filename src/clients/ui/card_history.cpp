@@ -77,7 +77,7 @@ void CardHistory::read_lists()
 {
     stale_ = false;
     const bool is_another = std::exchange(listed_, client_.kod) != client_.kod || grid_history->is_empty();
-    std::vector<HistoryLine> lines = client_history(ws_.db, client_.kod).lines;
+    std::vector<HistoryLine> lines = client_history(ws_.db, client_.kod);
     std::erase_if(lines, [](const HistoryLine& line) { return line.kind == HistoryLine::Kind::material; });
 
     employees_ = Employees(ws_.db);

@@ -12,7 +12,7 @@ namespace {
 
 Report hist_dr(Database& db, int klient, const QString& title)
 {
-    std::vector<HistoryLine> lines = client_history(db, klient).lines;
+    std::vector<HistoryLine> lines = client_history(db, klient);
     std::ranges::stable_sort(lines, {}, &HistoryLine::data);
     const Employees employees(db);
 
