@@ -23,7 +23,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <random>
+#include <tuple>
 
 namespace hrb {
 namespace {
@@ -86,12 +88,19 @@ protected:
     }
 
 private:
+    /// The open windows in an order that does not hang on where they lie in memory, so that a seed plays the same
+    /// game each time.
     static QWidgetList open_windows()
     {
         QWidgetList windows;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible() && !qobject_cast<QMessageBox*>(window) && window->objectName() != u"menu_strip")
                 windows << window;
+        const auto key = [](const QWidget* window) {
+            return std::tuple(window->objectName(), window->windowTitle(),
+                              QString::fromLatin1(window->metaObject()->className()));
+        };
+        std::ranges::stable_sort(windows, {}, key);
         return windows;
     }
 
