@@ -100,7 +100,7 @@ void time_pdf(Session& session)
 }
 
 /// With every card wrong, so that each is written.
-void time_rebuild(Session& session)
+void time_rebuild(Session& session, const QString& suffix = {})
 {
     Driver& driver = session.driver;
     session.ws().db.execute({"UPDATE MAGAZYN SET stan = stan + 1"});
@@ -111,10 +111,10 @@ void time_rebuild(Session& session)
             session.start();
             rebuild();
         };
-        session.time_dialog({u"Stock: rebuild, the comparison"_s, 3000, Target::grows}, click(functions, "bt_odbuduj"),
-                            "rest_mag_zmiany", confirm);
+        session.time_dialog({u"Stock: rebuild, the comparison"_s + suffix, 3000, Target::grows},
+                            click(functions, "bt_odbuduj"), "rest_mag_zmiany", confirm);
         driver.take_messages();
-        session.stop({u"Stock: rebuild, writing 5,000 cards"_s, 3000, Target::grows});
+        session.stop({u"Stock: rebuild, writing 5,000 cards"_s + suffix, 3000, Target::grows});
     });
     rest_mag(session.salon().widget(), session.ws());
 }
@@ -134,7 +134,9 @@ void time_catalogue(Session& session)
         session.time_dialog(
             {u"Goods: history of the busiest item"_s, at_once_ms},
             [&] { pok_obroty(goods.widget(), session.ws(), item); }, "obroty");
+    // Once more, as when the rebuild is done again: warm, the movements' pages are still in the cache.
     time_rebuild(session);
+    time_rebuild(session, u", again"_s);
 }
 
 void time_staff(Session& session)

@@ -88,7 +88,8 @@ HistorySummary history_summary(Database& db, int klient)
     HistorySummary summary;
     if (klient <= 0)
         return summary;
-    // The index on the client holds no moment, so the latest date is read from every order.
+    // Her orders' numbers and moments lie side by side in an index of their own, so that none of her orders needs
+    // to be read for them.
     db.query({"SELECT zlecenie, time_rej FROM ZLECENIA WHERE klient = ? ORDER BY zlecenie", klient},
              [&](const Record& record) {
                  if (summary.numbers.empty())

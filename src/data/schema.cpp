@@ -16,6 +16,7 @@ constexpr FurtherIndex further_indexes[] = {
     {"KLIENCI", {"klienci_telefon", "telefon_0", ""}},
     {"KLIENCI", klienci_bez_0},
     {"ZLECENIA", {"zlecenia_wizyta", "status, data", ""}},
+    {"ZLECENIA", {"zlecenia_klienta", "klient, zlecenie, time_rej", ""}},
     {"ZLECENIA", {"zlecenia_zakonczenie", "data_zak", ""}},
     {"ZLECENIA", {"zlecenia_zamkniecie", "time_zam", ""}},
     {"FAKTURY", {"faktury_data", "data", ""}},
