@@ -26,6 +26,7 @@ constexpr FurtherIndex further_indexes[] = {
     {"ZLC_OPER", {"zlc_oper_pracownik", "pracownik, time_rej, zlecenie, ilosc, cenab, rabat", ""}},
     {"ZLC_PART", {"zlc_part_pracownik", "pracownik, time_rej, zlecenie, ilosc1, cenab, rabat", ""}},
     {"OBROTY", {"obroty_historia", "indeks, data, magazyn", ""}},
+    {"OBROTY", {"obroty_przebieg", "recno, indeks, magazyn, rodzaj, ilosc, cenaz, num_ewid", ""}},
     {"OBROTY", {"obroty_dokument", "num_ewid, magazyn", "num_ewid <> 0"}},
 };
 // clang-format on

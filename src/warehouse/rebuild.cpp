@@ -29,6 +29,7 @@ Decimal closing_cost(const Magazyn& card, Decimal in_journal)
 Cards replay_journal(Database& db)
 {
     Cards cards;
+    // An index holds these columns in this order, a quarter of the table, so that the whole journal is read from it.
     db.query({"SELECT indeks, magazyn, rodzaj, ilosc, cenaz, num_ewid FROM OBROTY ORDER BY recno"},
              [&](const Record& r) {
                  Magazyn& card = cards[{r.integer(0), r.text(1)}];
