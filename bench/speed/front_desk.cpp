@@ -94,6 +94,9 @@ void time_station_views(Session& session, const Window& board)
 void time_clients(Session& session)
 {
     const Window page = session.page(SalonPage::clients);
+    // The page shows the client of the order on the desk, who may be the last in the list, where a move goes nowhere:
+    // the moves start from the first client, which is the same in every sample salon.
+    page.press("grid", Qt::Key_Home);
     session.time({u"Clients: move in the list"_s, frame_ms}, press(page, "grid", Qt::Key_Down), moves);
 
     for (int i = 0; i < openings; ++i) {
@@ -102,8 +105,8 @@ void time_clients(Session& session)
     }
     page.click("bt_szukaj");
     const Window finder = session.driver.window("get_kli");
-    session.time({u"Finder: move in the list, with history"_s, frame_ms}, press(finder, "pole_seek", Qt::Key_Down),
-                 moves);
+    // Its history follows once the keys pause, as it does after a typed name, timed below.
+    session.time({u"Finder: move in the list"_s, frame_ms}, press(finder, "pole_seek", Qt::Key_Down), moves);
     time_typing(session, {u"Finder: keystroke of a name"_s, frame_ms}, finder,
                 {u"KOWALS"_s, u"NOWAK"_s, u"ZIELI"_s, u"MAZUR"_s});
     const Klienci client = session.ws().db.first<Klienci>({"WHERE komorka_0 <> '' ORDER BY recno DESC"}).value();

@@ -10,6 +10,8 @@
 
 #include <QScrollBar>
 
+#include <functional>
+
 namespace hrb {
 namespace {
 
@@ -151,18 +153,33 @@ TEST_F(ClientWindows, OkDuringAnEntryHandsOverTheNewClientAndNeverTheOneBehindHe
     EXPECT_EQ(chosen.value().kod, 4);
 }
 
-TEST_F(ClientWindows, WhileANameIsTypedTheHistoryFollowsOnceTheKeysPause)
+TEST_F(ClientWindows, WhileANameIsTypedOrTheListMovedTheHistoryFollowsOnceTheKeysPause)
 {
-    EXPECT_FALSE(pick(
-        [](Window finder) {
-            finder.type("pole_seek", "kowal");
-            EXPECT_EQ(finder.text("pole_imie"), u"Joanna"_s);
-            EXPECT_EQ(finder.grid("grid_history").count(), 0) << "the keys do not wait for the history";
-            finder.fire_timers();
-            EXPECT_THAT(finder.grid("grid_history").column("Opis"), ElementsAre(u"Strzyżenie damskie"_s, u"Szampon"_s));
-            finder.click("rezygnacja");
-        },
-        lacka.kod));
+    const std::pair<const char*, std::function<void(const Window&)>> ways_to_her[] = {
+        {"typed", [](const Window& finder) { finder.type("pole_seek", "kowal"); }},
+        {"moved",
+         [](const Window& finder) {
+             for (int press = 0; press < 3 && finder.text("pole_imie") != u"Joanna"; ++press) {
+                 finder.press("pole_seek", Qt::Key_Up);
+                 EXPECT_EQ(finder.grid("grid_history").count(), 0) << "a move does not wait for the history";
+             }
+         }},
+    };
+    for (const auto& [way, reach_her] : ways_to_her) {
+        EXPECT_FALSE(pick(
+            [&](Window finder) {
+                reach_her(finder);
+                EXPECT_EQ(finder.text("pole_imie"), u"Joanna"_s) << way;
+                EXPECT_EQ(finder.grid("grid_history").count(), 0) << way << ": the keys do not wait for the history";
+                finder.fire_timers();
+                EXPECT_THAT(finder.grid("grid_history").column("Opis"),
+                            ElementsAre(u"Strzyżenie damskie"_s, u"Szampon"_s))
+                    << way;
+                EXPECT_EQ(finder.text("lab_ilosc"), u"1"_s) << way;
+                finder.click("rezygnacja");
+            },
+            lacka.kod));
+    }
 }
 
 TEST_F(ClientWindows, ScrollingBackThroughALongHistoryShowsEveryLineInTurn)

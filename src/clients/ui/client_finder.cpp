@@ -49,7 +49,8 @@ private:
     Tag order_ = tags::klient1;
     bool moving_ = false;
     bool entering_ = false;
-    bool typing_ = false;
+    /// Keys come one after another, typed or moving through the list: the history waits for them to pause.
+    bool keys_running_ = false;
     /// The hits of "szukaj" that were not shown yet; nothing when its next press starts from the top.
     std::optional<std::vector<Recno>> further_hits_;
 
@@ -147,6 +148,7 @@ void GetKli::connect_actions()
         if (moving_)
             return;
         further_hits_.reset();
+        const QScopedValueRollback running(keys_running_, true);
         show_client();
     });
     grid->on_click([this] {
@@ -187,7 +189,7 @@ void GetKli::search_for(const QString& text)
 
 void GetKli::search()
 {
-    const QScopedValueRollback typing(typing_, true);
+    const QScopedValueRollback running(keys_running_, true);
     further_hits_.reset();
     const SearchHit hit = search_client(ws_.db, pole_seek->value());
     stand_on(hit.client, hit.order);
@@ -244,8 +246,8 @@ void GetKli::show_card()
     const Klienci shown = client().value_or(Klienci{});
     set_entering(false);
     card->show_client(shown);
-    if (typing_)
-        history->show_client_after_typing(shown.kod);
+    if (keys_running_)
+        history->show_client_after_pause(shown.kod);
     else
         history->show_client(shown.kod);
 }

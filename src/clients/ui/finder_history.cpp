@@ -8,9 +8,9 @@
 namespace hrb {
 
 FinderHistory::FinderHistory(Workstation& ws)
-    : ws_(ws), typing_pause_(after(this, 300ms, [this] { show_client(awaited_); }))
+    : ws_(ws), keys_pause_(after(this, 300ms, [this] { show_client(awaited_); }))
 {
-    typing_pause_->stop();
+    keys_pause_->stop();
     grid_history->column(u"Data"_s, &HistoryLine::data);
     grid_history->column(u"Zlecenie"_s, &HistoryLine::zlecenie);
     grid_history->column(u"Opis"_s, &HistoryLine::nazwa, 24).stretch();
@@ -29,7 +29,7 @@ FinderHistory::FinderHistory(Workstation& ws)
 
 void FinderHistory::show_client(int klient)
 {
-    typing_pause_->stop();
+    keys_pause_->stop();
     shown_ = klient;
     const HistorySummary summary = history_summary(ws_.db, klient);
     employees_ = Employees(ws_.db);
@@ -41,15 +41,15 @@ void FinderHistory::show_client(int klient)
     pole_wizyty->show_visits(planned_visits(ws_, klient, Canceller::hidden));
 }
 
-void FinderHistory::show_client_after_typing(int klient)
+void FinderHistory::show_client_after_pause(int klient)
 {
-    if (klient == shown_ && !typing_pause_->isActive())
+    if (klient == shown_ && !keys_pause_->isActive())
         return;
     // Somebody else's history meanwhile would mislead.
     if (klient != shown_)
         show_nobody();
     awaited_ = klient;
-    typing_pause_->start();
+    keys_pause_->start();
 }
 
 void FinderHistory::show_nobody()

@@ -15,9 +15,9 @@ public:
     explicit FinderHistory(Workstation& ws);
 
     void show_client(int klient);
-    /// While a name is being typed, the history follows once the keys pause: a regular client's years of visits are
-    /// hundreds of lines, whose reading would hold up every key.
-    void show_client_after_typing(int klient);
+    /// While a name is being typed, or the list moved through, the history follows once the keys pause: on a network
+    /// share a regular client's years of orders and bookings take longer to read than a key may.
+    void show_client_after_pause(int klient);
 
 private:
     void show_nobody();
@@ -26,7 +26,7 @@ private:
     Employees employees_{ws_.db};
     int shown_ = 0;
     int awaited_ = 0;
-    QTimer* typing_pause_;
+    QTimer* keys_pause_;
 
     HistorySource* lines_ = new HistorySource(ws_.db); // grid_history owns it
     SourceGrid<HistoryLine>* grid_history =
