@@ -88,8 +88,7 @@ HistorySummary history_summary(Database& db, int klient)
     HistorySummary summary;
     if (klient <= 0)
         return summary;
-    // Her orders' numbers and moments lie side by side in an index of their own, so that none of her orders needs
-    // to be read for them.
+    // The index `zlecenia_klienta` holds her orders' numbers and moments, so that none of her orders is read for them.
     db.query({"SELECT zlecenie, time_rej FROM ZLECENIA WHERE klient = ? ORDER BY zlecenie", klient},
              [&](const Record& record) {
                  if (summary.numbers.empty())

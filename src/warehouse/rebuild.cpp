@@ -29,7 +29,8 @@ Decimal closing_cost(const Magazyn& card, Decimal in_journal)
 Cards replay_journal(Database& db)
 {
     Cards cards;
-    // An index holds these columns in this order, a quarter of the table, so that the whole journal is read from it.
+    // The index `obroty_przebieg` holds these columns in this order, at a quarter of the table's size, and the
+    // journal is read from it alone.
     db.query({"SELECT indeks, magazyn, rodzaj, ilosc, cenaz, num_ewid FROM OBROTY ORDER BY recno"},
              [&](const Record& r) {
                  Magazyn& card = cards[{r.integer(0), r.text(1)}];
