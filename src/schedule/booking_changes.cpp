@@ -2,6 +2,7 @@
 
 #include "clients/client.h"
 #include "orders/order.h"
+#include "schedule/booking_notes.h"
 #include "schedule/bookings.h"
 #include "staff/day_run.h"
 
@@ -58,6 +59,11 @@ void link_further_bookings(Database& db, const Schedul& booking)
         row.zlecenie = booking.zlecenie;
         db.update(row);
     }
+}
+
+qsizetype remarks_width()
+{
+    return field_of(&Schedul::uwagi).width;
 }
 
 } // namespace
@@ -123,14 +129,25 @@ BookingChange set_booking_vip(Workstation& ws, Recno booking, int vip)
 
 QString history_note(const Workstation& ws, const BookingEntry& before)
 {
-    const QStringList lines{
-        QString(29, u'-'),
-        ttoc(ws.clock.now()) + u"  "_s + ws.user->has_user,
-        u"telefon: %1  %2"_s.arg(before.telefon.trimmed(), before.komorka.trimmed()),
-        u"zakres: "_s + before.opis.trimmed(),
-        u"godzina: %1 %2  czas: %3"_s.arg(dtoc(before.data), before.godzina, QString::number(before.czas)),
+    const auto note = [&](const QString& opis) {
+        const QStringList lines{
+            note_rule,
+            ttoc(ws.clock.now()) + u"  "_s + ws.user->has_user,
+            u"telefon: %1  %2"_s.arg(before.telefon.trimmed(), before.komorka.trimmed()),
+            u"zakres: "_s + opis,
+            u"godzina: %1 %2  czas: %3"_s.arg(dtoc(before.data), before.godzina, QString::number(before.czas)),
+        };
+        return lines.join(u'\r');
     };
-    return u'\r' + lines.join(u'\r');
+    // A text as long as the booking's field would leave a note wider than the remarks.
+    const QString opis = before.opis.trimmed();
+    const qsizetype over = note(opis).size() - remarks_width();
+    return note(over > 0 ? shortened(opis, opis.size() - over) : opis);
+}
+
+QString corrected_remarks(const QString& remarks, const QString& notes)
+{
+    return with_notes(remarks, notes, remarks_width());
 }
 
 bool is_correctable_hour(const QString& godzina)
@@ -150,8 +167,7 @@ BookingChange correct_booking(Workstation& ws, Recno booking, const BookingCorre
         row.godzina = hour_text(start);
         row.czas = std::max(std::min(entry.czas, schedule_closes - start), shortest_visit);
         row.opis = entry.opis.trimmed();
-        // Each note begins with its own line break, and the remarks before it stay as they were.
-        row.uwagi += correction.notes;
+        row.uwagi = corrected_remarks(row.uwagi, correction.notes);
         row.time_upd = ws.clock.now();
         row.user_upd = ws.user->has_user;
         row.prac_upd = ws.user->has_prac;

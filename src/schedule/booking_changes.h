@@ -33,8 +33,10 @@ struct BookingEntry {
     QString komorka;
 };
 
-/// What a correction adds to the remarks, so that the earlier values are kept.
+/// What a correction adds to the remarks, so that the earlier values are kept. It fits the remarks on its own.
 QString history_note(const Workstation& ws, const BookingEntry& before);
+/// The remarks with the notes of a correction behind them, as they are stored: the newest note whole.
+QString corrected_remarks(const QString& remarks, const QString& notes);
 
 /// Whether a correction takes this "hh:mm": any hour up to the end of the schedule's day.
 bool is_correctable_hour(const QString& godzina);

@@ -129,6 +129,23 @@ TEST_F(BookingRules, ACorrectionStaysWithinTheSchedulesDay)
         EXPECT_FALSE(is_correctable_hour(QString::fromLatin1(hour))) << hour;
 }
 
+TEST_F(BookingRules, ANoteOfATextAsLongAsTheBookingsFitsTheRemarksWithItsHour)
+{
+    const Schedul booking = book(u"12:00"_s);
+    QString opis;
+    while (opis.size() < field_of(&Schedul::opis).width)
+        opis += u"strzyżenie i modelowanie, "_s;
+    const BookingEntry opened{today, u"12:00"_s, 45, opis.left(field_of(&Schedul::opis).width)};
+    const QString note = history_note(ws, opened);
+    EXPECT_EQ(correct_booking(ws, booking.recno, {opened, opened, note}), BookingChange::done);
+
+    const QString uwagi = reread(booking).uwagi;
+    EXPECT_EQ(uwagi, note);
+    EXPECT_LE(uwagi.size(), field_of(&Schedul::uwagi).width);
+    EXPECT_TRUE(uwagi.contains(u"\rzakres: strzyżenie i modelowanie, strzyżenie"_s));
+    EXPECT_TRUE(uwagi.endsWith(u"modelowanie...\rgodzina: 2024.03.14 12:00  czas: 45"_s)) << uwagi.toStdString();
+}
+
 TEST_F(BookingRules, ACorrectedPhoneCanBeSearchedAndTheOtherIsLeftAlone)
 {
     const Klienci client = register_client(ws, {.telefon = u"58 111 22 33"_s, .komorka = u"601 000 000"_s});

@@ -220,6 +220,43 @@ TEST_F(BookingWindows, TheCardCorrectsABookingAndKeepsWhatItWas)
                              "zakres: Koloryzacja; Modelowanie\rgodzina: 2024.03.14 12:00  czas: 45"_s);
 }
 
+TEST_F(BookingWindows, EachCorrectionsNoteIsKeptWholeAndTheOldestGiveWay)
+{
+    const Klienci katarzyna = register_client(
+        ws,
+        {.nazwa = u"WIŚNIEWSKA"_s, .imie = u"Katarzyna"_s, .nazwisko = u"Wiśniewska"_s, .komorka = u"692 418 305"_s});
+    const QString earlier = u"Klientka uczulona na amoniak, farby bez amoniaku"_s;
+    const Schedul booking = add(Schedul{.data = today,
+                                        .godzina = u"12:00"_s,
+                                        .klient = katarzyna.kod,
+                                        .kln_opis = u"Wiśniewska Katarzyna"_s,
+                                        .opis = u"Koloryzacja, strzyżenie i modelowanie"_s,
+                                        .czas = 120,
+                                        .pracownik = 3,
+                                        .uwagi = earlier});
+    const QString services[] = {u"Koloryzacja globalna, strzyżenie z grzywką, modelowanie na szczotkę"_s,
+                                u"Balayage z tonowaniem, strzyżenie końcówek, zabieg z ampułką, fale"_s,
+                                u"Koloryzacja odrostów, henna brwi, strzyżenie i modelowanie na wieczór"_s};
+    for (const QString& typed : services) {
+        ws.clock.advance(600);
+        open_card(booking, [&](Window card) {
+            card.click("Skoryguj");
+            card.fill("pole_zakres", typed);
+            card.click("Zapisz");
+        });
+    }
+
+    // The third note keeps the text of the second correction, and the notes of the first two have given way.
+    const QString third = u"\r"_s + QString(29, u'-') +
+                          u"\r2024.03.14 10:30:00  ANNA\rtelefon:   692 418 305\rzakres: "_s + services[1] +
+                          u"\rgodzina: 2024.03.14 12:00  czas: 120"_s;
+    EXPECT_EQ(reread(booking).uwagi, earlier + third);
+    open_card(booking, [&](Window card) {
+        EXPECT_EQ(card.text("pole_zakres"), services[2]);
+        card.screenshot("pok_graf1_notes");
+    });
+}
+
 TEST_F(BookingWindows, TheCardMarksConfirmsAndCancels)
 {
     const Schedul booking = book(3, u"10:01"_s);

@@ -151,7 +151,7 @@ private:
                 .komorka = pole_kom->value()};
     }
 
-    [[nodiscard]] QString remarks() const { return (booking_.uwagi + added_notes_).trimmed(); }
+    [[nodiscard]] QString remarks() const { return corrected_remarks(booking_.uwagi, added_notes_).trimmed(); }
 
     /// A refusal closes the card, as it no longer shows the booking as it is.
     bool went_through(BookingChange outcome)
