@@ -15,10 +15,12 @@ namespace {
 // CUPS takes a page range from the dialog and applies it itself, so it must be given every page.
 constexpr bool spooler_picks_pages = QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Windows;
 
-bool choose_printer(QWidget* parent, const Workstation& ws, QPrinter& printer, const Report& report)
+bool choose_printer(QWidget* parent, Workstation& ws, QPrinter& printer, const Report& report)
 {
     printer.setDocName(report.name);
     printer.setPageLayout(page_layout_of(report));
+    // Windows' print dialog is the system's, whose loop never tells that the program waits for the receptionist.
+    ws.db.let_go_for_a_wait();
     if (ws.print_dialog)
         return ws.print_dialog(printer);
     QPrintDialog dialog(&printer, parent);
@@ -27,8 +29,11 @@ bool choose_printer(QWidget* parent, const Workstation& ws, QPrinter& printer, c
     return dialog.exec() == QDialog::Accepted;
 }
 
-void print_on(QPrinter& printer, const Report& report, const Imprint& imprint, QWidget* parent)
+void print_on(Workstation& ws, QPrinter& printer, const Report& report, QWidget* parent)
 {
+    // A long report takes seconds to paint and to spool, and reads nothing meanwhile.
+    ws.db.let_go_for_a_wait();
+    const Imprint imprint = imprint_of(ws);
     WaitNotice notice(parent, u"Czekaj, trwa drukowanie..."_s);
     PrintOptions options{.progress = [&](int done, int count) { notice.set_progress(done, count); }};
     const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
@@ -57,7 +62,7 @@ bool print_report(QWidget* parent, Workstation& ws, const Report& report)
     if (!choose_printer(parent, ws, printer, report))
         return false;
     try {
-        print_on(printer, report, imprint_of(ws), parent);
+        print_on(ws, printer, report, parent);
         return true;
     } catch (const Failure& failure) {
         warn(parent, failure.detail(), u"Błąd wydruku"_s);
