@@ -1,6 +1,7 @@
 #include "printing/print_report.h"
 
 #include "data/workstation.h"
+#include "platform/raw_printer.h"
 #include "printing/pages.h"
 #include "widgets/boxes.h"
 #include "widgets/wait_notice.h"
@@ -12,8 +13,17 @@
 namespace hrb {
 namespace {
 
+constexpr bool on_windows = QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
 // CUPS takes a page range from the dialog and applies it itself, so it must be given every page.
-constexpr bool spooler_picks_pages = QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Windows;
+constexpr bool spooler_picks_pages = !on_windows;
+// Windows' print dialog is the system's, which offers the system's printers only. Where there is none, Qt makes the
+// printer a PDF file, and that dialog then returns at once without a word. Qt's own dialog offers a PDF file too.
+constexpr bool dialog_needs_a_printer = on_windows;
+
+const QString no_printer = u"Na tym komputerze nie ma żadnej drukarki, więc nie można drukować.\n\n"
+                           "Dodaj drukarkę w ustawieniach systemu Windows (Drukarki i skanery). Aby zapisywać "
+                           "wydruki jako pliki PDF, włącz funkcję „Microsoft Drukowanie do pliku PDF” (Panel "
+                           "sterowania > Programy > Włącz lub wyłącz funkcje systemu Windows)."_s;
 
 bool choose_printer(QWidget* parent, Workstation& ws, QPrinter& printer, const Report& report)
 {
@@ -21,6 +31,10 @@ bool choose_printer(QWidget* parent, Workstation& ws, QPrinter& printer, const R
     printer.setPageLayout(page_layout_of(report));
     // Windows' print dialog is the system's, whose loop never tells that the program waits for the receptionist.
     ws.db.let_go_for_a_wait();
+    if (dialog_needs_a_printer && ws.raw_printer->printer_names().isEmpty()) {
+        warn(parent, no_printer, u"Brak drukarki"_s);
+        return false;
+    }
     if (ws.print_dialog)
         return ws.print_dialog(printer);
     QPrintDialog dialog(&printer, parent);

@@ -17,6 +17,9 @@ namespace {
 
 class PrintReport : public SalonTest {
 protected:
+    // As on a Windows PC, which has the system's PDF printer.
+    PrintReport() { raw_printer().installed = {u"Microsoft Print to PDF"_s}; }
+
     /// The next print dialog is answered with a PDF at `path`, or cancelled when `path` is empty; `then` runs as the
     /// dialog closes.
     void answer_print_dialog(
