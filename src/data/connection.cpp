@@ -379,6 +379,12 @@ void Connection::let_go() noexcept
         end_reading();
 }
 
+void Connection::let_go_for_a_wait() noexcept
+{
+    let_go();
+    Q_ASSERT_X(is_idle(), "a wait", "a transaction or a statement is still open");
+}
+
 bool Connection::is_reading() const
 {
     return state_ && state_->reading_spell > 0 && sqlite3_get_autocommit(state_->sqlite.getHandle()) == 0;

@@ -54,6 +54,9 @@ public:
     /// Lets go of the lock that the reads of a `ReadSpell` share, before a wait for a person or for a slow device;
     /// the spell's next read takes it afresh.
     void let_go() noexcept;
+    /// Lets go before the program waits for a person, a printer, a file or another program. Debug builds assert that
+    /// no transaction or statement is under way, which would keep the other workstations waiting as long.
+    void let_go_for_a_wait() noexcept;
 
     /// Whether the failure just thrown undid a write, as opposed to striking a read or coming after the commit.
     /// Answers true once.

@@ -27,4 +27,10 @@ SheetRow sheet_row(const Table& table, const void* row)
     return cells;
 }
 
+QString export_sheet(Connection& db, const Sheet& sheet, const QString& path, SheetFormat format, CodePage page)
+{
+    db.let_go_for_a_wait();
+    return export_sheet(sheet, path, format, page);
+}
+
 } // namespace hrb

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "data/connection.h"
 #include "data/table.h"
-#include "formats/sheet.h"
+#include "formats/export.h"
 
 namespace hrb {
 
@@ -17,5 +18,10 @@ Sheet sheet_of(const std::vector<Row>& rows)
         sheet.rows.push_back(sheet_row(Row::table(), &row));
     return sheet;
 }
+
+/// Writes `sheet` to a file as the other `export_sheet` does, once `db` has let go of what the action has read: the
+/// file may lie on a share, and other workstations write meanwhile.
+QString export_sheet(Connection& db, const Sheet& sheet, const QString& path, SheetFormat format = SheetFormat::xls,
+                     CodePage page = CodePage::windows_1250);
 
 } // namespace hrb

@@ -38,8 +38,7 @@ bool gets_fiscal_receipt(const DeskSettings& desk, SaleDocument document, int zl
 FiscalResult par_fisk(Workstation& ws, int zlecenie, Decimal amount)
 {
     // The printer takes its time, in which other workstations must be able to write.
-    ws.db.let_go();
-    Q_ASSERT(ws.db.is_idle());
+    ws.db.let_go_for_a_wait();
     if (!can_be_fiscalised(ws.desk, amount))
         return {};
     const QString printer = ws.desk.std_dr_fisk.trimmed();

@@ -166,6 +166,8 @@ std::optional<FiscalRefusal> submit(Workstation& ws, const QString& request, con
         return FiscalRefusal{u"Brak programu komunikacyjnego - fiskalizacja niemożliwa..."_s};
 
     const QString file = request_file(ws);
+    // The program talks to the printer for seconds, in which other workstations must be able to write.
+    ws.db.let_go_for_a_wait();
     try {
         replace_file(file, encode(request, CodePage::windows_1250));
     } catch (const Failure&) {
@@ -192,8 +194,10 @@ bool fisk_fak(Workstation& ws, const FiscalJob& job, QByteArray* glob_line)
     const QByteArray frames = frames_of(ws, job);
     if (glob_line)
         *glob_line += frames;
-    else if (!frames.isEmpty())
+    else if (!frames.isEmpty()) {
+        ws.db.let_go_for_a_wait();
         ws.raw_printer->send(ws.fiscal.fisk_d_name.trimmed(), frames);
+    }
     return true;
 }
 

@@ -122,6 +122,8 @@ void PlainPrint::dr_liczba(Decimal licz, const QString& pic, int kol)
 void PlainPrint::stop_druk()
 {
     const QByteArray bytes = std::exchange(output_, {});
+    // A file, a printer or a port: each may take its time, in which other workstations must be able to write.
+    ws_.db.let_go_for_a_wait();
     if (goes_to_file()) {
         const QString report = ws_.path(u"RAPORT.TXT");
         replace_file(report, bytes);

@@ -68,6 +68,7 @@ bool dymo_lab_dr(Workstation& ws, const LabelSettings& settings, const QString& 
 {
     const std::optional<QString> program = find_in_any_case(settings.std_lab_pth, u"etykiety.exe"_s);
     const QString labels = native_path(plk);
+    ws.db.let_go_for_a_wait();
     if (!program || !ws.desktop->run(*program, {tp, labels, settings.std_lab_drk.trimmed()}, {}).succeeded())
         return false;
     QFile::remove(labels);

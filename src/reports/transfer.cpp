@@ -75,8 +75,7 @@ std::optional<TransferObstacle> transfer_obstacle(const Workstation& ws, const Q
 bool run_transfer_program(Workstation& ws, const QString& zakr, Moment run)
 {
     // The transfer program reads and writes the container itself, for as long as the sending takes.
-    ws.db.let_go();
-    Q_ASSERT(ws.db.is_idle());
+    ws.db.let_go_for_a_wait();
     const TransferSettings& settings = ws.transfer;
     const QStringList arguments{
         settings.trans_serwer.trimmed(),

@@ -1,7 +1,7 @@
 #include "schedule/booking_export.h"
 
 #include "common/calendar_names.h"
-#include "formats/export.h"
+#include "data/row_sheet.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -43,7 +43,7 @@ std::optional<QString> export_bookings(Database& db, Period period, const QStrin
     if (is_blank(folder) || !QDir().mkpath(native_path(folder.trimmed())))
         return std::nullopt;
     const QString name = u"SC_%1_%2.xls"_s.arg(dat8(period.from), dat8(period.to));
-    return export_sheet(sheet_of(db, period), path_in(folder.trimmed(), name));
+    return export_sheet(db, sheet_of(db, period), path_in(folder.trimmed(), name));
 }
 
 } // namespace hrb

@@ -121,11 +121,8 @@ Application& application()
 
 void assert_storage_is_idle()
 {
-    Connection* const storage = application().storage;
-    if (!storage)
-        return;
-    storage->let_go();
-    Q_ASSERT_X(storage->is_idle(), "modal wait", "a transaction or a statement is still open");
+    if (Connection* const storage = application().storage)
+        storage->let_go_for_a_wait();
 }
 
 } // namespace hrb

@@ -1,5 +1,7 @@
 #include "shell/ui/modules.h"
 
+#include "cashdocs/ui/voucher_print.h"
+#include "cashdocs/vouchers.h"
 #include "data/container.h"
 #include "platform/files.h"
 #include "shell/ui/menu_strip.h"
@@ -286,6 +288,49 @@ TEST_F(ModulesTest, OrderListsFollowOtherWorkstationsAndLeaveTheDeskAlone)
     ws.db.on_statement = [](const Sql& sql) { EXPECT_TRUE(sql.text.starts_with("PRAGMA")) << sql.text; };
     salon.fire_timers();
     ws.db.on_statement = {};
+}
+
+/// Windows' print dialog does not open without a printer, so each print says that there is none. Qt's own dialog, on
+/// Linux, always offers a PDF file.
+TEST_F(ModulesTest, WithoutAPrinterEveryPrintSaysSo)
+{
+    const Zaliczki voucher = issue_voucher(ws, {.klient = 1, .kwota = 150, .numer_bonu = 2403100001, .kwota_nom = 150});
+    will_log_in("ANNA");
+    modules.main_salon(nullptr);
+    const Window salon = driver.window("salon");
+    const std::vector<std::pair<const char*, std::function<void()>>> prints{
+        {"the daily report",
+         [&] {
+             salon.select_tab(u"Obsługa zleceń");
+             salon.part("obsluga_zlecen").click("Raport dzienny");
+         }},
+        {"the employees' turnover",
+         [&] {
+             salon.select_tab(u"Raporty");
+             driver.expect_dialog("obr_prac", [](Window window) { window.click("Drukuj"); });
+             salon.part("raporty").click("Analiza obrotu - pracownicy");
+         }},
+        {"a sold voucher",
+         [&] {
+             driver.expect_dialog("bon_dr", [](Window dialog) { dialog.click("Drukuj"); });
+             bon_dr(salon.widget(), ws, {.numer_bonu = voucher.numer_bonu, .value = voucher.kwota});
+         }},
+    };
+    for (const auto& [what, print] : prints) {
+        SCOPED_TRACE(what);
+#ifdef Q_OS_WIN
+        print();
+        EXPECT_EQ(driver.last_title(), u"Brak drukarki"_s);
+        const QStringList messages = driver.take_messages();
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|');
+        EXPECT_TRUE(messages[0].startsWith(u"Na tym komputerze nie ma żadnej drukarki, więc nie można drukować."))
+            << messages[0];
+#else
+        driver.expect_dialog("QPrintDialog");
+        print();
+        EXPECT_EQ(driver.take_messages(), QStringList());
+#endif
+    }
 }
 
 } // namespace

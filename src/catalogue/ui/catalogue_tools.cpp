@@ -4,7 +4,7 @@
 #include "catalogue/service_sheet.h"
 #include "catalogue/services.h"
 #include "catalogue/vat_change.h"
-#include "formats/export.h"
+#include "data/row_sheet.h"
 #include "platform/paths.h"
 #include "widgets/boxes.h"
 #include "widgets/fields.h"
@@ -72,7 +72,8 @@ void ExpKat::generate()
         return warn(this, u"Brak możliwości zapisu w: "_s + folder, refusal, 4);
 
     const QString path = path_in(folder, name);
-    export_sheet(service_sheet(ws_, opc_arch->isChecked() ? ArchivedServices::left_out : ArchivedServices::listed),
+    export_sheet(ws_.db,
+                 service_sheet(ws_, opc_arch->isChecked() ? ArchivedServices::left_out : ArchivedServices::listed),
                  path, opc_frm->value() == 0 ? SheetFormat::xls : SheetFormat::dbf);
     service_list_order(ws_) = tags::uslugi2;
     tell(this, u"Plik: %1 został wygenerowany..."_s.arg(path), u"Gotowe..."_s, 4);

@@ -4,7 +4,6 @@
 #include "clients/ui/analysis_prints.h"
 #include "clients/ui/breakdown_window.h"
 #include "data/row_sheet.h"
-#include "formats/export.h"
 #include "platform/paths.h"
 #include "printing/print_report.h"
 #include "widgets/boxes.h"
@@ -215,7 +214,7 @@ void RankKli::export_ranking()
     if (!QDir().mkpath(folder))
         return warn(this, u"Nie mogę utworzyć wskazanego foldera"_s, u"Nie udało się!"_s);
 
-    const QString path = export_sheet(sheet_of(shown_rows()), path_in(folder, pole_plik->value().trimmed()),
+    const QString path = export_sheet(ws_.db, sheet_of(shown_rows()), path_in(folder, pole_plik->value().trimmed()),
                                       opt_format->value() == 0 ? SheetFormat::xls : SheetFormat::dbf,
                                       opt_strona->value() == 0 ? CodePage::windows_1250 : CodePage::latin_852);
     tell(this, u"Plik został wygenerowany\n"_s + path, u"Gotowe..."_s);

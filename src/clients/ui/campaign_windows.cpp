@@ -2,7 +2,7 @@
 
 #include "clients/campaigns.h"
 #include "clients/client.h"
-#include "formats/export.h"
+#include "data/row_sheet.h"
 #include "platform/paths.h"
 #include "widgets/boxes.h"
 #include "widgets/controls.h"
@@ -161,7 +161,7 @@ void CampaignWindow::save_sheet()
     if (!rebuild())
         return;
     const QString folder = is_blank(pole_folder->value()) ? ws_.sys_dir : pole_folder->value().trimmed();
-    const QString path = export_sheet(campaign_sheet(campaign_), path_in(folder, u"lista_klientow"_s));
+    const QString path = export_sheet(ws_.db, campaign_sheet(campaign_), path_in(folder, u"lista_klientow"_s));
     tell(this, u"Plik: %1 został wygenerowany..."_s.arg(path), u"Gotowe..."_s, 4);
 }
 
@@ -245,7 +245,7 @@ void export_client_phones(QWidget* parent, Workstation& ws)
     {
         const WaitNotice notice(parent, u"Czekaj, trwa generowanie..."_s);
         renew_phone_keys(ws.db, *ws.client_filter);
-        path = export_sheet(phone_sheet(ws.db, *ws.client_filter), uR"(c:\temp_zq\klienci.xls)"_s);
+        path = export_sheet(ws.db, phone_sheet(ws.db, *ws.client_filter), uR"(c:\temp_zq\klienci.xls)"_s);
     }
     tell(parent, u"Gotowe, plik: "_s + path);
 }

@@ -94,7 +94,10 @@ void DocumentPanel::connect_actions()
     on_click(bt_zap, [this] { save(); });
     on_key(pole_opis, Qt::Key_Return, [this] { (pole_sciezka->value().isEmpty() ? bt_seek : bt_zap)->click(); });
     on_click(bt_del, [this] { place_ == Place::own_window ? remove() : blokada(this); });
-    on_click(bt_hyp, [this] { ws_.desktop->open_document(pole_sciezka->value()); });
+    on_click(bt_hyp, [this] {
+        ws_.db.let_go_for_a_wait();
+        ws_.desktop->open_document(pole_sciezka->value());
+    });
     on_click(img_poj, [this] {
         if (img_poj->has_picture())
             pok_pic(this, ws_, img_poj->path(), pole_opis->value());

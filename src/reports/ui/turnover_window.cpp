@@ -1,7 +1,7 @@
 #include "reports/ui/turnover_window.h"
 
 #include "common/people.h"
-#include "formats/export.h"
+#include "data/row_sheet.h"
 #include "platform/paths.h"
 #include "printing/print_report.h"
 #include "reports/ui/figures.h"
@@ -187,7 +187,7 @@ void ObrPrac::write_sheet()
     QString file;
     try {
         const WaitNotice notice(this, u"Czekaj, trwa generowanie..."_s);
-        file = export_sheet(staff_sheet(printed_->lines), path_in(folder, staff_sheet_name(printed_->period)));
+        file = export_sheet(ws_.db, staff_sheet(printed_->lines), path_in(folder, staff_sheet_name(printed_->period)));
     } catch (const Failure& failure) {
         return warn(this, u"Plik nie został zapisany.\n"_s + failure.detail(), u"Nic z tego..."_s);
     }
