@@ -97,7 +97,8 @@ public:
     explicit JournalFile(const QString& container)
         : vfs_(sqlite3_vfs_find(container_file_system())),
           // SQLite hands a file system its names followed by an empty one.
-          name_((container + u"-journal"_s).toStdString() + '\0'), memory_(static_cast<std::size_t>(vfs_->szOsFile))
+          name_((container + u"-journal"_s).toStdString() + '\0'),
+          memory_((static_cast<std::size_t>(vfs_->szOsFile) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t))
     {
         int flags = 0;
         if (vfs_->xOpen(vfs_, name_.c_str(), file(),
