@@ -50,7 +50,7 @@ using Console = UpkeepTest;
 TEST_F(ErrorHandler, ShowsEveryFailureWithItsDetailAndGoesOn)
 {
     using enum Failure::Kind;
-    for (const auto kind : {busy, missing, denied, disk_full, damaged, too_large, other}) {
+    for (const auto kind : {busy, missing, denied, disk_full, damaged, foreign, too_large, other}) {
         EXPECT_EQ(P_ErrHandle(ws, Failure(kind, u"KODY.DBF"_s, u"Szczegół."_s), nullptr), Afterwards::carry_on);
         EXPECT_TRUE(was_told(u"Szczegół.")) << static_cast<int>(kind);
         driver.take_messages();
