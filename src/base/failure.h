@@ -20,6 +20,7 @@ public:
         read_only, ///< can be read but not written
         disk_full,
         damaged,   ///< unreadable content
+        foreign,   ///< not the file that belongs there, such as a text in the container's place
         too_large, ///< a number does not fit its field
         other,
     };

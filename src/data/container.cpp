@@ -20,6 +20,31 @@ namespace {
 
 constexpr QStringView reindex_marker = u"inde.hrb";
 
+/// How every SQLite file begins.
+constexpr QByteArrayView sqlite_header{"SQLite format 3\0", 16};
+
+Failure not_a_container(const QString& file, const QString& lead)
+{
+    return {Failure::Kind::foreign, file,
+            QStringList{
+                lead + u" Niczego w nim nie zmieniono."_s,
+                u"Jeśli to nieudana kopia, przywróć bazę danych z kopii zapasowej folderu danych. Naprawa bazy tu nie "
+                "pomoże: w tym pliku nie ma tabel programu."_s,
+                u"Gdy kopii nie ma, przenieś ten plik w inne miejsce, a przy następnym uruchomieniu program utworzy "
+                "nową, pustą bazę danych."_s,
+            }
+                .join(u"\n\n")};
+}
+
+/// The table list of a container names at least one of the program's tables.
+bool has_tables_of_ours(Connection& container)
+{
+    bool found = false;
+    container.query(Sql::trusted("SELECT name FROM sqlite_master WHERE type = 'table'"),
+                    [&](const Record& row) { found = found || def_baza(row.text(0).toStdString()) != nullptr; });
+    return found;
+}
+
 void take_in(Connection& container, const Table& table, const QString& file)
 {
     DbaseReader reader(file);
@@ -87,7 +112,7 @@ void reindex_on_request(Workstation& ws, const Progress& progress)
         return;
     if (const ExclusiveUse alone(ws, ExclusiveUse::Of::data_folder); alone) {
         Connection container;
-        container.open(container_file(ws.sys_dir));
+        open_container(container, ws.sys_dir);
         reindex(container, progress);
         QFile::remove(*marker);
     }
@@ -97,7 +122,29 @@ void reindex_on_request(Workstation& ws, const Progress& progress)
 
 bool has_container(const QString& folder)
 {
-    return QFileInfo::exists(container_file(folder));
+    const QFileInfo file(container_file(folder));
+    return file.exists() && file.size() > 0;
+}
+
+void open_container(Connection& connection, const QString& folder)
+{
+    const QString file = container_file(folder);
+    // Looked at as a plain file first: SQLite takes a file of 0 bytes for an empty database, and any other file for
+    // one until its first read.
+    if (QFile plain(file); plain.open(QFile::ReadOnly)) {
+        if (plain.size() == 0)
+            throw Failure(Failure::Kind::foreign, file,
+                          u"Plik %1 jest pusty. Uruchom program ponownie, a utworzy w nim bazę danych jak przy "
+                          "pierwszym uruchomieniu.\n\nJeśli to nieudana kopia, przywróć bazę danych z kopii "
+                          "zapasowej folderu danych."_s.arg(file));
+        if (plain.read(sqlite_header.size()) != sqlite_header)
+            throw not_a_container(file, u"Plik %1 nie jest bazą danych programu."_s.arg(file));
+    }
+    connection.open(file);
+    auto close_on_failure = qScopeGuard([&] { connection.close(); });
+    if (!has_tables_of_ours(connection))
+        throw not_a_container(file, u"Plik %1 jest bazą danych SQLite, ale bez tabel programu."_s.arg(file));
+    close_on_failure.dismiss();
 }
 
 QString second_folder(const Workstation& ws)
@@ -110,7 +157,7 @@ QString second_folder(const Workstation& ws)
 
 void open_dbc(Workstation& ws)
 {
-    ws.db.open(container_file(ws.sys_dir));
+    open_container(ws.db, ws.sys_dir);
 }
 
 void reopen_dbc(Workstation& ws)

@@ -9,12 +9,20 @@ namespace hrb {
 class Connection;
 class Workstation;
 
+/// Whether `folder` holds a container. A file of 0 bytes in its place (a copy that failed) holds nothing to lose, and
+/// is made a container as at the first start.
 bool has_container(const QString& folder);
+
+/// Opens `connection` on the container of `folder`. A file there that is not one (not SQLite, or without any of the
+/// program's tables) is refused with a `Failure::Kind::foreign` that names it and says what to do, and nothing is
+/// written into it.
+void open_container(Connection& connection, const QString& folder);
 
 /// The folder that `std_pth_ktr` names; empty when it names none, or the data folder itself.
 QString second_folder(const Workstation& ws);
 
-/// Opens `ws.db` on the data folder's container, afresh when it is open already. Throws when there is none.
+/// Opens `ws.db` on the data folder's container, afresh when it is open already, as `open_container` does. Throws when
+/// there is none.
 void open_dbc(Workstation& ws);
 
 /// The same under open windows, which keep the second folder. When that fails `ws.db` is left closed, so that nothing

@@ -51,20 +51,30 @@ struct ContainerFile {
     sqlite3_int64 size = -1; ///< as SQLite last measured it under the present lock
     std::array<ReadStream, streams> read_streams;
     std::size_t latest_stream = 0;
+    /// How the journal's latest write-out failed, and where the piece that failed belonged.
+    int failure = SQLITE_OK;
+    sqlite3_int64 hole_at = 0;
 
     [[nodiscard]] sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 
+    /// SQLite counted the pieces as written when it handed them over, so after one failed to reach the file the journal
+    /// has a hole that SQLite does not know of. It learns of the failure at whichever call comes next, and from then on
+    /// at every call, so that it cannot carry on over the hole: it undoes the transaction, whose pages in the container
+    /// are untouched since the journal's last sync, and closes the journal or cuts it back.
     int write_out()
     {
-        int result = SQLITE_OK;
-        for (std::ptrdiff_t done = 0; done < std::ssize(gathered) && result == SQLITE_OK; done += largest_write) {
+        if (failure != SQLITE_OK)
+            return failure;
+        for (std::ptrdiff_t done = 0; done < std::ssize(gathered); done += largest_write) {
             const auto piece = static_cast<int>(std::min(largest_write, std::ssize(gathered) - done));
-            result = real()->pMethods->xWrite(real(), gathered.data() + done, piece, gathered_at + done);
+            failure = real()->pMethods->xWrite(real(), gathered.data() + done, piece, gathered_at + done);
+            if (failure != SQLITE_OK) {
+                hole_at = gathered_at + done;
+                break;
+            }
         }
-        // Whatever became of them, SQLite learns it now and undoes the transaction: the container is untouched, as
-        // its pages are written only after the journal is synced.
         gathered.clear();
-        return result;
+        return failure;
     }
 
     /// What was read ahead holds no more: the lock went, or this workstation changed the container.
@@ -119,6 +129,8 @@ int write_container(sqlite3_file* file, const void* bytes, int size, sqlite3_int
         own.forget_read_ahead();
         return own.real()->pMethods->xWrite(own.real(), bytes, size, at);
     }
+    if (own.failure != SQLITE_OK)
+        return own.failure;
     const bool follows_on = !own.gathered.empty() && at == own.gathered_at + std::ssize(own.gathered);
     if (!follows_on) {
         if (const int result = own.write_out(); result != SQLITE_OK)
@@ -160,7 +172,11 @@ int read_container(sqlite3_file* file, void* bytes, int count, sqlite3_int64 at)
 
 int truncate_container(sqlite3_file* file, sqlite3_int64 size)
 {
-    own_file(file).forget_read_ahead();
+    ContainerFile& own = own_file(file);
+    own.forget_read_ahead();
+    // Cut back to before the hole, the journal holds only what reached the file.
+    if (size <= own.hole_at)
+        own.failure = SQLITE_OK;
     return after_writing_out<&sqlite3_io_methods::xTruncate>(file, size);
 }
 

@@ -9,6 +9,7 @@ namespace hrb {
 /// each page that a transaction changes to the journal in three pieces. Nothing in a journal counts before it is
 /// synced: until then a workstation that dies has not touched the container, and the journal's header still says
 /// that it holds no page. So the pieces may as well reach the file at once, just before the sync, in the order written.
+/// Should they fail to reach it (a full disk), that journal fails every call until SQLite cuts it back or closes it.
 ///
 /// A container read page by page in the order of the file is read ahead, in growing pieces, while its shared lock is
 /// held. No other workstation can change the container then; what was read ahead goes when the lock goes, and at any

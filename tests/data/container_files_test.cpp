@@ -1,7 +1,267 @@
+#include "data/container_files.h"
 #include "support/salon.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+#include <variant>
 
 namespace hrb {
 namespace {
+
+/// The file system below the containers' own: the default one, but for a journal's write that fails as on a full disk.
+/// It becomes the default before the tests begin, and so lies below the containers' file system, which is made over
+/// whichever is the default at the first connection.
+struct FailingFiles {
+    sqlite3_vfs vfs{};
+    sqlite3_vfs* below = nullptr;
+    sqlite3_io_methods methods{};
+    /// How many of a journal's writes still go through before one fails; after it, they go through again, as when
+    /// room is made on the disk. Negative: none fails.
+    int journal_writes_before_failure = -1;
+};
+
+FailingFiles failing_files; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): SQLite's, as the file system
+
+struct FailingFile {
+    sqlite3_file base;
+    bool is_journal;
+
+    [[nodiscard]] sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+
+sqlite3_file* real_of(sqlite3_file* file)
+{
+    return reinterpret_cast<FailingFile*>(file)->real();
+}
+
+template <auto method, class... Arguments>
+auto passed(sqlite3_file* file, Arguments... arguments)
+{
+    sqlite3_file* const real = real_of(file);
+    return (real->pMethods->*method)(real, arguments...);
+}
+
+int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at)
+{
+    if (reinterpret_cast<FailingFile*>(file)->is_journal && failing_files.journal_writes_before_failure >= 0 &&
+        failing_files.journal_writes_before_failure-- == 0)
+        return SQLITE_FULL;
+    return passed<&sqlite3_io_methods::xWrite>(file, bytes, size, at);
+}
+
+int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags)
+{
+    auto* own = new (file) FailingFile{.base = {nullptr}, .is_journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0};
+    const int result = failing_files.below->xOpen(failing_files.below, name, own->real(), flags, out_flags);
+    if (own->real()->pMethods != nullptr)
+        own->base.pMethods = &failing_files.methods;
+    return result;
+}
+
+[[maybe_unused]] const bool failing_files_lie_below = [] {
+    FailingFiles& files = failing_files;
+    files.below = sqlite3_vfs_find(nullptr);
+    files.vfs = *files.below;
+    files.vfs.zName = "failing-files";
+    files.vfs.szOsFile = static_cast<int>(sizeof(FailingFile)) + files.below->szOsFile;
+    files.vfs.xOpen = open;
+    files.vfs.pNext = nullptr;
+    files.methods = {
+        .iVersion = 3,
+        .xClose = passed<&sqlite3_io_methods::xClose>,
+        .xRead = passed<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
+        .xWrite = write,
+        .xTruncate = passed<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
+        .xSync = passed<&sqlite3_io_methods::xSync, int>,
+        .xFileSize = passed<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
+        .xLock = passed<&sqlite3_io_methods::xLock, int>,
+        .xUnlock = passed<&sqlite3_io_methods::xUnlock, int>,
+        .xCheckReservedLock = passed<&sqlite3_io_methods::xCheckReservedLock, int*>,
+        .xFileControl = passed<&sqlite3_io_methods::xFileControl, int, void*>,
+        .xSectorSize = passed<&sqlite3_io_methods::xSectorSize>,
+        .xDeviceCharacteristics = passed<&sqlite3_io_methods::xDeviceCharacteristics>,
+        .xShmMap = passed<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
+        .xShmLock = passed<&sqlite3_io_methods::xShmLock, int, int, int>,
+        .xShmBarrier = passed<&sqlite3_io_methods::xShmBarrier>,
+        .xShmUnmap = passed<&sqlite3_io_methods::xShmUnmap, int>,
+        .xFetch = passed<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
+        .xUnfetch = passed<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
+    };
+    return sqlite3_vfs_register(&files.vfs, 1) == SQLITE_OK;
+}();
+
+/// A journal opened through the containers' file system as SQLite opens one, beside its container.
+class JournalFile {
+public:
+    explicit JournalFile(const QString& container)
+        : vfs_(sqlite3_vfs_find(container_file_system())),
+          // SQLite hands a file system its names followed by an empty one.
+          name_((container + u"-journal"_s).toStdString() + '\0'),
+          memory_((static_cast<std::size_t>(vfs_->szOsFile) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t))
+    {
+        int flags = 0;
+        if (vfs_->xOpen(vfs_, name_.c_str(), file(),
+                        SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &flags) != SQLITE_OK)
+            throw std::runtime_error("the journal did not open");
+    }
+    ~JournalFile() { close(); }
+    JournalFile(const JournalFile&) = delete;
+    JournalFile& operator=(const JournalFile&) = delete;
+
+    int write(char letter, int size, sqlite3_int64 at)
+    {
+        const QByteArray bytes(size, letter);
+        return methods().xWrite(file(), bytes.data(), size, at);
+    }
+    /// What it read, or its code.
+    std::variant<QByteArray, int> read(int size, sqlite3_int64 at)
+    {
+        QByteArray bytes(size, '\0');
+        const int result = methods().xRead(file(), bytes.data(), size, at);
+        return result == SQLITE_OK ? std::variant<QByteArray, int>(bytes) : result;
+    }
+    int sync() { return methods().xSync(file(), SQLITE_SYNC_FULL); }
+    int measure()
+    {
+        sqlite3_int64 size = 0;
+        return methods().xFileSize(file(), &size);
+    }
+    int truncate(sqlite3_int64 size) { return methods().xTruncate(file(), size); }
+    int close() { return file()->pMethods ? std::exchange(file()->pMethods, nullptr)->xClose(file()) : SQLITE_OK; }
+
+private:
+    sqlite3_file* file() { return reinterpret_cast<sqlite3_file*>(memory_.data()); }
+    const sqlite3_io_methods& methods() { return *file()->pMethods; }
+
+    sqlite3_vfs* vfs_;
+    std::string name_;
+    std::vector<std::max_align_t> memory_;
+};
+
+/// SQLite counts a journal's pieces as written once it has handed them over. When they fail to reach the file, the
+/// journal on disk has a hole where they belong, and nothing may go on as if it had not.
+struct JournalOnAFullDisk : testing::Test {
+    JournalOnAFullDisk()
+    {
+        QFile file(container);
+        EXPECT_TRUE(file.open(QFile::WriteOnly));
+    }
+    ~JournalOnAFullDisk() override { failing_files.journal_writes_before_failure = -1; }
+
+    /// Writes a piece that reaches the file, and one gathered after it whose write-out fails.
+    void lose_a_piece(JournalFile& journal)
+    {
+        ASSERT_EQ(journal.write('a', 1000, 0), SQLITE_OK);
+        ASSERT_EQ(journal.sync(), SQLITE_OK);
+        ASSERT_EQ(journal.write('b', 1000, 1000), SQLITE_OK);
+        failing_files.journal_writes_before_failure = 0;
+        ASSERT_EQ(journal.sync(), SQLITE_FULL);
+        ASSERT_EQ(failing_files.journal_writes_before_failure, -1) << "the disk has room again";
+    }
+
+    TemporaryHome home;
+    QString container = home.filePath(u"HRB.sqlite"_s);
+};
+
+TEST_F(JournalOnAFullDisk, EveryCallFailsUntilTheFileIsCutBackToBeforeTheHole)
+{
+    const std::vector<std::pair<const char*, std::function<int(JournalFile&)>>> calls = {
+        {"a write that follows on", [](JournalFile& journal) { return journal.write('c', 1000, 2000); }},
+        {"a write elsewhere", [](JournalFile& journal) { return journal.write('c', 4, 0); }},
+        {"a read",
+         [](JournalFile& journal) {
+             const auto read = journal.read(1000, 0);
+             return std::holds_alternative<int>(read) ? std::get<int>(read) : SQLITE_OK;
+         }},
+        {"a sync", [](JournalFile& journal) { return journal.sync(); }},
+        {"a measure", [](JournalFile& journal) { return journal.measure(); }},
+        {"a cut that keeps the hole", [](JournalFile& journal) { return journal.truncate(1500); }},
+    };
+    for (const auto& [call, made] : calls) {
+        JournalFile journal(container);
+        lose_a_piece(journal);
+        for (int time = 1; time <= 2; ++time)
+            EXPECT_EQ(made(journal), SQLITE_FULL) << call << ", time " << time;
+    }
+
+    JournalFile journal(container);
+    lose_a_piece(journal);
+    ASSERT_EQ(journal.truncate(1000), SQLITE_OK);
+    EXPECT_EQ(journal.write('d', 1000, 1000), SQLITE_OK);
+    EXPECT_EQ(journal.sync(), SQLITE_OK);
+    EXPECT_EQ(std::get<QByteArray>(journal.read(2000, 0)), QByteArray(1000, 'a') + QByteArray(1000, 'd'));
+
+    // Opened afresh, as SQLite opens a journal that it closed after a failure, it is what reached the file.
+    lose_a_piece(journal);
+    journal.close();
+    JournalFile afresh(container);
+    EXPECT_EQ(std::get<QByteArray>(afresh.read(2000, 0)), QByteArray(1000, 'a') + QByteArray(1000, 'd'));
+    EXPECT_EQ(afresh.write('e', 1000, 2000), SQLITE_OK);
+    EXPECT_EQ(afresh.sync(), SQLITE_OK);
+}
+
+struct ActionCase {
+    const char* name;
+    /// Too few pages for the changed ones, and SQLite writes them to the container before the end.
+    const char* cache;
+    /// The action goes on after a statement's failure, as after a step that is allowed to fail.
+    bool carries_on;
+};
+
+void PrintTo(const ActionCase& action, std::ostream* out)
+{
+    *out << action.name;
+}
+
+/// An action whose journal fails to reach the file at any of its write-outs is undone whole, and says so.
+class ActionOnAFullDisk : public SalonTest, public testing::WithParamInterface<ActionCase> {};
+
+TEST_P(ActionOnAFullDisk, IsUndoneWholeWhereverItsJournalFailedToReachTheFile)
+{
+    // Notes long enough that the action journals more than is gathered at once.
+    ws.db.execute(Sql::trusted(R"(
+        WITH RECURSIVE n(kod) AS (SELECT 1 UNION ALL SELECT kod + 1 FROM n WHERE kod < 1200)
+        INSERT INTO KLIENCI (kod, nazwa, inf_dod) SELECT kod, 'KLIENT', printf('%.*c', 3000, 'a') FROM n)"));
+    ws.db.execute(Sql::trusted(GetParam().cache));
+    for (int failing = 0;; failing += 5) {
+        const QString before = dump_of(ws.db);
+        failing_files.journal_writes_before_failure = failing;
+        try {
+            Transaction transaction(ws.db);
+            ws.db.execute({"UPDATE KLIENCI SET nazwa = 'ZMIANA' WHERE kod <= 10"});
+            try {
+                ws.db.execute({"UPDATE KLIENCI SET inf_dod = 'b' || SUBSTR(inf_dod, 2)"});
+            } catch (const Failure&) {
+                if (!GetParam().carries_on)
+                    throw;
+            }
+            ws.db.execute({"DELETE FROM KLIENCI WHERE kod > 1000"});
+            transaction.commit();
+        } catch (const Failure& failure) {
+            EXPECT_THAT(failure.what(), testing::AnyOf(testing::HasSubstr("Brak miejsca na dysku z bazą danych"),
+                                                       testing::HasSubstr("nic nie zapisano")));
+            ASSERT_EQ(dump_of(ws.db), before) << "journal write " << failing << " failed";
+            // Nothing stays locked, nor does what is left of the journal stand in another workstation's way.
+            EXPECT_TRUE(commits_without_waiting(ws.db.file()));
+            continue;
+        }
+        EXPECT_GE(failing_files.journal_writes_before_failure, 0) << "the action went through";
+        failing_files.journal_writes_before_failure = -1;
+        break;
+    }
+    EXPECT_EQ(ws.db.count<Klienci>(), 1000);
+    EXPECT_EQ(ws.db.number({"SELECT COUNT(*) FROM KLIENCI WHERE inf_dod LIKE 'b%'"}), 1000);
+    EXPECT_EQ(ws.db.number(Sql::trusted("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'")),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ActionOnAFullDisk,
+                         testing::Values(ActionCase{"InMemory", "PRAGMA cache_size = -65536", false},
+                                         ActionCase{"Spilling", "PRAGMA cache_size = 300", false},
+                                         ActionCase{"CarryingOn", "PRAGMA cache_size = -65536", true},
+                                         ActionCase{"CarryingOnSpilling", "PRAGMA cache_size = 300", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// The journal's writes are gathered until SQLite syncs or reads it; a rollback must find every page in it.
 using Journal = SalonTest;

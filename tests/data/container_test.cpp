@@ -115,6 +115,57 @@ TEST_F(Container, AFileThatCannotBeTakenInStopsTheCreationWithItsName)
     EXPECT_THAT(QDir(fresh.sys_dir).entryList({u"HRB.sqlite*"_s}), IsEmpty());
 }
 
+TEST_F(Container, AFileOfNoBytesIsMadeTheContainerAsAtTheFirstStart)
+{
+    Workstation fresh(folder_with_dbase_clients(u"0"_s));
+    replace_file(container_file(fresh.sys_dir), "");
+    // A copy that failed may have left the journal of an earlier container beside it.
+    replace_file(container_file(fresh.sys_dir) + u"-journal"_s, "");
+    EXPECT_FALSE(has_container(fresh.sys_dir));
+    prepare_container(fresh);
+
+    EXPECT_EQ(fresh.db.count<Klienci>(), 1);
+    EXPECT_EQ(fresh.db.count<Kody>(), 0) << "the table of the users is there";
+    EXPECT_TRUE(QFileInfo::exists(fresh.path(VersionSettings::file)));
+    EXPECT_THAT(QDir(fresh.sys_dir).entryList({u"HRB.sqlite*"_s}), testing::ElementsAre(u"HRB.sqlite"_s));
+}
+
+TEST_F(Container, AFileThatIsNoContainerIsRefusedByNameAndLeftAsItWas)
+{
+    const QString file = container_file(ws.sys_dir);
+    // The lock of exclusive use holds no data.
+    const auto files = [&] { return QDir(ws.sys_dir).entryList(QDir::Files).filter(u".sqlite"_s); };
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"the start", [&] { prepare_container(ws); }},
+        {"the start, asked to reindex",
+         [&] {
+             request_reindex(ws);
+             prepare_container(ws);
+         }},
+        {"a module's opening", [&] { open_dbc(ws); }},
+        {"the repair", [&] { repair_container(ws); }},
+    };
+    for (const auto& [what, bytes] : no_containers(home.path())) {
+        ws.db.close();
+        replace_file(file, bytes);
+        for (const auto& [way, attempt] : ways) {
+            const QStringList files_before = files();
+            try {
+                attempt();
+                ADD_FAILURE() << what << " taken for a container by " << way;
+            } catch (const Failure& failure) {
+                EXPECT_THAT(failure.what(), HasSubstr(file.toStdString())) << what << ", " << way;
+                EXPECT_THAT(failure.what(), HasSubstr("z kopii zapasowej")) << what << ", " << way;
+            }
+            EXPECT_EQ(read_file(file), bytes) << what << ", " << way;
+            QFile::remove(ws.path(u"inde.hrb"));
+            EXPECT_EQ(files(), files_before) << what << ", " << way;
+            EXPECT_FALSE(ws.db.is_open());
+        }
+        EXPECT_EQ(failure_of([&] { open_dbc(ws); }), Failure::Kind::foreign) << what;
+    }
+}
+
 TEST_F(Container, TheReindexMarkerWaitsUntilNobodyElseWorks)
 {
     QStringList shown;

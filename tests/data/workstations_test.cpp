@@ -250,17 +250,22 @@ const ChildProgram stall_in_creation("stall_in_creation", [](const QStringList& 
 
 TEST_F(Workstations, ACreationThatWasKilledLeavesNoContainerAndSeveralAtOnceMakeOne)
 {
-    Workstation fresh(home.filePath(u"nowe"_s));
-    make_folder(fresh.sys_dir);
-    ChildProcess(stall_in_creation, {fresh.sys_dir}).await_ready();
-    EXPECT_FALSE(has_container(fresh.sys_dir));
+    // A container of 0 bytes, a copy that failed, is made as a missing one is.
+    for (const bool has_empty_file : {false, true}) {
+        Workstation fresh(home.filePath(has_empty_file ? u"pusty"_s : u"nowe"_s));
+        make_folder(fresh.sys_dir);
+        if (has_empty_file)
+            replace_file(container_file(fresh.sys_dir), "");
+        ChildProcess(stall_in_creation, {fresh.sys_dir}).await_ready();
+        EXPECT_FALSE(has_container(fresh.sys_dir));
 
-    for (const auto& child : start_together(4, start_up, {fresh.sys_dir}))
-        child->finish();
-    open_dbc(fresh);
-    EXPECT_EQ(fresh.db.count<LogPar>(), 4);
-    EXPECT_THAT(QDir(fresh.sys_dir).entryList(QDir::Files),
-                testing::ElementsAre(u"HRB.lock"_s, u"HRB.sqlite"_s, u"VERSION.MEM"_s));
+        for (const auto& child : start_together(4, start_up, {fresh.sys_dir}))
+            child->finish();
+        open_dbc(fresh);
+        EXPECT_EQ(fresh.db.count<LogPar>(), 4);
+        EXPECT_THAT(QDir(fresh.sys_dir).entryList(QDir::Files),
+                    testing::ElementsAre(u"HRB.lock"_s, u"HRB.sqlite"_s, u"VERSION.MEM"_s));
+    }
 }
 
 } // namespace

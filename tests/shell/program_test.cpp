@@ -120,7 +120,7 @@ TEST_F(StartUpTest, UnreadableDeskSettingsEndTheStartButOthersAreOnlyReported)
 TEST_F(StartUpTest, ADamagedContainerEndsTheStartAndAMaintenanceOptionEndsTheProgram)
 {
     prepare_data_folder();
-    replace_file(container_file(data_folder), QByteArray(5000, 'x'));
+    replace_file(container_file(data_folder), QByteArrayLiteral("SQLite format 3\0") + QByteArray(5000, 'x'));
     driver.answer(Answer::no);
     EXPECT_FALSE(Program(home.path(), [] {}).start());
     EXPECT_EQ(driver.last_title(), u"Zamykanie po awarii..."_s);
@@ -130,6 +130,43 @@ TEST_F(StartUpTest, ADamagedContainerEndsTheStartAndAMaintenanceOptionEndsThePro
     choose(u"Struktura baz danych"_s);
     EXPECT_TRUE(has_file(u"err.txt"_s));
     EXPECT_TRUE(has_quit);
+}
+
+TEST_F(StartUpTest, AContainerOfNoBytesIsMadeAsAtTheFirstStart)
+{
+    prepare_data_folder();
+    replace_file(container_file(data_folder), "");
+    ASSERT_TRUE(program.start());
+    EXPECT_TRUE(driver.messages().isEmpty());
+
+    driver.expect_dialog("get_user");
+    choose(u"1 - START - SALON"_s);
+    EXPECT_TRUE(driver.last_message().contains(u"Kody dostępu")) << "the way to the first user";
+}
+
+TEST_F(StartUpTest, AFileThatIsNoContainerIsNamedAtTheStartAndAtEachModuleAndLeftAsItWas)
+{
+    prepare_data_folder();
+    const QString file = container_file(data_folder);
+    replace_file(file, "Klienci do SMS-a:\r\nNowak 600 100 200\r\n");
+    const QByteArray bytes = read_file(file);
+    const auto is_named = [&] {
+        return driver.last_message().contains(u"Plik %1 nie jest bazą danych programu"_s.arg(file)) &&
+               driver.last_message().contains(u"kopii zapasowej");
+    };
+
+    // The menu is still needed: its tools tell the same.
+    ASSERT_TRUE(program.start());
+    EXPECT_TRUE(is_named());
+    for (const QString& item :
+         {u"1 - START - SALON"_s, u"2 - START - KASA"_s, u"4 - REJESTR OBECNOŚCI"_s, u"Struktura baz danych"_s}) {
+        driver.take_messages();
+        choose(item);
+        EXPECT_TRUE(is_named()) << item.toStdString();
+    }
+    EXPECT_FALSE(has_quit);
+    EXPECT_EQ(read_file(file), bytes);
+    EXPECT_FALSE(has_file(u"HRB.sqlite-journal"_s));
 }
 
 TEST_F(StartUpTest, StopSignalCountsDownEndsTheProgramAndKeepsOthersOut)

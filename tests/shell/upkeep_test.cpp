@@ -50,7 +50,7 @@ using Console = UpkeepTest;
 TEST_F(ErrorHandler, ShowsEveryFailureWithItsDetailAndGoesOn)
 {
     using enum Failure::Kind;
-    for (const auto kind : {busy, missing, denied, disk_full, damaged, too_large, other}) {
+    for (const auto kind : {busy, missing, denied, disk_full, damaged, foreign, too_large, other}) {
         EXPECT_EQ(P_ErrHandle(ws, Failure(kind, u"KODY.DBF"_s, u"Szczegół."_s), nullptr), Afterwards::carry_on);
         EXPECT_TRUE(was_told(u"Szczegół.")) << static_cast<int>(kind);
         driver.take_messages();
@@ -164,6 +164,30 @@ TEST_F(MaintenanceOptions, ReportSuccessAndStampTheVersionOnlyWhenEveryTableWasH
         EXPECT_EQ(check_ver(ws), option == Upkeep::structures);
     }
     EXPECT_EQ(only<Klienci>().dni, 123);
+}
+
+TEST_F(MaintenanceOptions, MakeAContainerOfNoBytesAndNameAFileThatIsNoneLeavingItAsItWas)
+{
+    const QString file = container_file(ws.sys_dir);
+    ws.db.close();
+    for (const auto& [what, bytes] : no_containers(home.path())) {
+        replace_file(file, bytes);
+        for (const Upkeep option : {Upkeep::index_files, Upkeep::structures, Upkeep::after_crash}) {
+            EXPECT_EQ(handle([&] { (void)choose(option); }), Afterwards::carry_on);
+            EXPECT_TRUE(was_told(u"Plik %1"_s.arg(file))) << what;
+            EXPECT_TRUE(was_told(u"przywróć bazę danych z kopii zapasowej")) << what;
+            EXPECT_EQ(read_file(file), bytes) << what;
+            EXPECT_THAT(QDir(ws.sys_dir).entryList({u"HRB.sqlite*"_s}), testing::ElementsAre(u"HRB.sqlite"_s));
+            driver.take_messages();
+        }
+    }
+
+    replace_file(file, "");
+    EXPECT_EQ(choose(Upkeep::index_files), Afterwards::carry_on);
+    EXPECT_EQ(driver.last_message(), u"Skorzystaj z opcji 'weryfikacja struktur"_s);
+    EXPECT_EQ(choose(Upkeep::structures), Afterwards::end_program);
+    open_dbc(ws);
+    EXPECT_EQ(ws.db.count<Kody>(), 0) << "the table of the users is there";
 }
 
 TEST_F(Console, OpensOnlyForItsCodeShowsRowsAndOutlivesAMistake)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/database.h"
+#include "platform/files.h"
 
 #include <QFile>
 
@@ -19,6 +20,23 @@ inline void ruin_page(Database& db, const QString& table_or_index, int leaf)
     file.write(QByteArray(page_size, '\x7f'));
     file.close();
     db.open(file.fileName());
+}
+
+/// What may lie where a container belongs and is none: a text saved under its name, and another program's SQLite
+/// file. `scratch` is a folder to make them in.
+inline std::vector<std::pair<std::string, QByteArray>> no_containers(const QString& scratch)
+{
+    const QString other = scratch + u"/notatki.sqlite"_s;
+    {
+        Connection connection;
+        connection.open(other, Connection::Missing::create);
+        connection.execute(Sql::trusted("CREATE TABLE notatki (tekst TEXT DEFAULT '')"));
+        connection.execute(Sql::trusted("INSERT INTO notatki VALUES ('Zamówić farby')"));
+    }
+    QByteArray other_bytes = read_file(other);
+    QFile::remove(other);
+    return {{"a text", QByteArrayLiteral("Klienci do SMS-a:\r\nNowak 600 100 200\r\n")},
+            {"another program's SQLite file", other_bytes}};
 }
 
 } // namespace hrb

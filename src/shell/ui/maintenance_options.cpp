@@ -30,7 +30,7 @@ Outcome rebuild_indexes(Workstation& ws, const Progress& progress)
 
     const QString advice = u"Skorzystaj z opcji 'weryfikacja struktur'"_s;
     Connection container;
-    if (!meets_no_damage([&] { container.open(container_file(ws.sys_dir)); }))
+    if (!meets_no_damage([&] { open_container(container, ws.sys_dir); }))
         return Setback{advice, u"Ta opcja niestety nie wystarczy - 2"_s};
 
     bool complete = false;
@@ -56,7 +56,7 @@ Outcome check_structures(Workstation& ws, const Progress& progress)
     create_container(ws, progress);
 
     Connection container;
-    container.open(container_file(ws.sys_dir));
+    open_container(container, ws.sys_dir);
     const std::vector<Failure> unconverted = verify_structures(container, progress);
     if (unconverted.empty())
         record_version(ws);
@@ -66,7 +66,7 @@ Outcome check_structures(Workstation& ws, const Progress& progress)
 Outcome clean_up(Workstation& ws, const Progress& progress)
 {
     Connection container;
-    container.open(container_file(ws.sys_dir));
+    open_container(container, ws.sys_dir);
     pack_dat(container, progress);
     return outcome_of(verify_structures(container, progress));
 }
