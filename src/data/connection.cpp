@@ -269,6 +269,7 @@ void Connection::attach_second(const QString& file)
     }
     if (!file.isEmpty()) {
         execute(Sql::trusted("ATTACH DATABASE ? AS second", {file}));
+        take_own_lock_first(state_->sqlite.getHandle(), "second");
         state_->use_second(file);
         execute(Sql::trusted("PRAGMA second.synchronous = FULL"));
         execute(Sql::trusted("PRAGMA second.cache_size = -65536"));
