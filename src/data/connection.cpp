@@ -5,6 +5,7 @@
 #include "data/tables.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -192,7 +193,11 @@ struct Connection::State {
 
     SQLite::Database sqlite;
     std::unordered_map<std::string, Prepared> prepared;
-    QDeadlineTimer busy_deadline;
+    /// For how long the action under way has waited for other workstations. One patience covers an action: a write
+    /// transaction from its beginning to its end, or a statement by itself.
+    std::chrono::nanoseconds waited{};
+    QElapsedTimer since_last_look; ///< at the lock that the action waits for
+    bool in_action = false;
     bool waiting = false;   ///< the statement under way has waited for another workstation
     bool reporting = false; ///< inside `on_wait`
     QString second_file;
@@ -220,11 +225,15 @@ void Connection::open(const QString& file, Missing missing)
 
     const auto wait_for_turn = [](void* connection, int attempt) {
         auto& self = *static_cast<Connection*>(connection);
-        if (attempt == 0)
-            self.state_->busy_deadline.setRemainingTime(self.patience);
+        State& state = *self.state_;
+        // SQLite counts afresh at each statement: what the action waited before counts on.
+        if (attempt == 0 || !state.since_last_look.isValid())
+            state.since_last_look.start();
         wait_a_moment();
+        state.waited += std::chrono::nanoseconds(state.since_last_look.nsecsElapsed());
+        state.since_last_look.start();
         self.report_wait(false);
-        return self.state_->busy_deadline.hasExpired() ? 0 : 1;
+        return state.waited >= self.patience ? 0 : 1;
     };
     const auto count_commit = [](void* connection) {
         ++static_cast<Connection*>(connection)->version_;
@@ -269,6 +278,7 @@ void Connection::attach_second(const QString& file)
     }
     if (!file.isEmpty()) {
         execute(Sql::trusted("ATTACH DATABASE ? AS second", {file}));
+        take_own_lock_first(state_->sqlite.getHandle(), "second");
         state_->use_second(file);
         execute(Sql::trusted("PRAGMA second.synchronous = FULL"));
         execute(Sql::trusted("PRAGMA second.cache_size = -65536"));
@@ -297,6 +307,13 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
 
     const bool was_in_transaction = in_transaction() || is_reading();
     const QDeadlineTimer deadline(patience);
+    const bool is_action = !state_->in_action; // else a step of a transaction, or of the statement that runs it
+    if (is_action)
+        begin_action();
+    const auto action_over = qScopeGuard([this, is_action] {
+        if (is_action && state_)
+            state_->in_action = false;
+    });
     const auto wait_over = qScopeGuard([this] {
         if (state_ && std::exchange(state_->waiting, false))
             report_wait(true);
@@ -407,6 +424,18 @@ void Connection::end_reading() noexcept
         state_->sqlite.tryExec("ROLLBACK");
 }
 
+void Connection::begin_action()
+{
+    state_->in_action = true;
+    state_->waited = {};
+}
+
+void Connection::end_action() noexcept
+{
+    if (state_)
+        state_->in_action = false;
+}
+
 void Connection::abandon(const char* rollback) noexcept
 {
     if (in_transaction())
@@ -418,7 +447,7 @@ void Connection::report_wait(bool over)
     state_->waiting = !over;
     if (!on_wait)
         return;
-    const auto waited = patience - state_->busy_deadline.remainingTimeAsDuration();
+    const auto waited = state_->waited;
     state_->reporting = true;
     const auto reported = qScopeGuard([this] { state_->reporting = false; });
     on_wait({std::chrono::duration_cast<std::chrono::milliseconds>(waited), patience, over});
@@ -430,7 +459,15 @@ Transaction::Transaction(Connection& connection) : connection_(connection), nest
     // lock of the reads is held.
     connection_.let_go();
     Q_ASSERT(nested_ || !connection_.is_reading());
-    connection_.execute(Sql::trusted(nested_ ? "SAVEPOINT step" : "BEGIN IMMEDIATE"));
+    if (nested_) {
+        connection_.execute(Sql::trusted("SAVEPOINT step"));
+    } else {
+        // The waits from the BEGIN to the COMMIT share one patience.
+        connection_.begin_action();
+        auto refused = qScopeGuard([this] { connection_.end_action(); });
+        connection_.execute(Sql::trusted("BEGIN IMMEDIATE"));
+        refused.dismiss();
+    }
     ++connection_.state_->transactions;
 }
 
@@ -441,6 +478,8 @@ Transaction::~Transaction()
     connection_.abandon(nested_ ? "ROLLBACK TO step; RELEASE step" : "ROLLBACK");
     connection_.write_undone_ = std::uncaught_exceptions() > 0;
     --connection_.state_->transactions;
+    if (!nested_)
+        connection_.end_action();
 }
 
 void Transaction::commit()
@@ -448,6 +487,8 @@ void Transaction::commit()
     connection_.execute(Sql::trusted(nested_ ? "RELEASE step" : "COMMIT"));
     committed_ = true;
     --connection_.state_->transactions;
+    if (!nested_)
+        connection_.end_action();
 }
 
 ReadSpell::ReadSpell(Connection* connection) : connection_(connection)

@@ -11,8 +11,8 @@ namespace hrb {
 
 /// What a connection tells while a statement waits for another workstation to let go of the file.
 struct WaitReport {
-    std::chrono::milliseconds waited{};   ///< so far
-    std::chrono::milliseconds patience{}; ///< before the statement fails as busy
+    std::chrono::milliseconds waited{};   ///< so far by the action, which may have waited for other locks before
+    std::chrono::milliseconds patience{}; ///< before the action fails as busy
     bool over = false;                    ///< the statement went on, or gave up
 };
 
@@ -62,7 +62,8 @@ public:
     /// Answers true once.
     bool take_write_undone() { return std::exchange(write_undone_, false); }
 
-    /// How long a statement waits for another workstation before it fails as busy.
+    /// How long an action waits for other workstations in all before it fails as busy: a write transaction from its
+    /// beginning to its end, or a statement by itself, however many locks it waits for.
     std::chrono::milliseconds patience{5000};
     /// How long the reads of a `ReadSpell` hold their lock. Beyond it they let go between two statements, so that
     /// another workstation's commit waits no longer for a long action, such as a year's report, than for one of its
@@ -82,6 +83,8 @@ private:
     void run(const Sql& sql, const std::function<void(const Record&)>& each);
     void abandon(const char* rollback) noexcept;
     void report_wait(bool over);
+    void begin_action();
+    void end_action() noexcept;
     [[nodiscard]] bool is_reading() const;
     void begin_reading();
     void end_reading() noexcept;

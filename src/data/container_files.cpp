@@ -6,6 +6,8 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace hrb {
@@ -47,8 +49,14 @@ struct ContainerFile {
     bool is_container;
     sqlite3_int64 gathered_at; ///< where `gathered` belongs in the file
     std::vector<char> gathered;
-    int lock = SQLITE_LOCK_NONE;
-    sqlite3_int64 size = -1; ///< as SQLite last measured it under the present lock
+    int lock = SQLITE_LOCK_NONE; ///< as SQLite holds it
+    sqlite3_int64 size = -1;     ///< as SQLite last measured it under the present lock
+    /// Of a connection's own container: the one attached to it, whose shared lock needs this one's first.
+    ContainerFile* attached = nullptr;
+    /// Of an attached container: the connection's own one.
+    ContainerFile* own_container = nullptr;
+    /// The shared lock is held for the attached container, whatever SQLite holds of this one.
+    bool held_for_attached = false;
     std::array<ReadStream, streams> read_streams;
     std::size_t latest_stream = 0;
     /// How the journal's latest write-out failed, and where the piece that failed belonged.
@@ -82,6 +90,12 @@ struct ContainerFile {
     {
         size = -1;
         read_streams = {};
+    }
+
+    int let_go_for_attached()
+    {
+        held_for_attached = false;
+        return lock == SQLITE_LOCK_NONE ? real()->pMethods->xUnlock(real(), SQLITE_LOCK_NONE) : SQLITE_OK;
     }
 
     int read_ahead(ReadStream& stream, sqlite3_int64 at, int count)
@@ -191,9 +205,23 @@ int measure_container(sqlite3_file* file, sqlite3_int64* size)
 int lock_container(sqlite3_file* file, int level)
 {
     ContainerFile& own = own_file(file);
+    if (level == SQLITE_LOCK_SHARED && own.held_for_attached) {
+        own.lock = level;
+        return SQLITE_OK;
+    }
+    ContainerFile* const first = own.own_container;
+    const bool takes_first =
+        level == SQLITE_LOCK_SHARED && first && first->lock == SQLITE_LOCK_NONE && !first->held_for_attached;
+    if (takes_first) {
+        if (const int result = first->real()->pMethods->xLock(first->real(), level); result != SQLITE_OK)
+            return result; // SQLite waits for the own container as for this one
+        first->held_for_attached = true;
+    }
     const int result = own.real()->pMethods->xLock(own.real(), level);
     if (result == SQLITE_OK)
         own.lock = std::max(own.lock, level);
+    else if (takes_first)
+        first->let_go_for_attached();
     return result;
 }
 
@@ -203,13 +231,27 @@ int unlock_container(sqlite3_file* file, int level)
     if (level < SQLITE_LOCK_SHARED)
         own.forget_read_ahead();
     // Whatever the outcome, the lock counts as gone: SQLite reads afresh once it holds one again.
-    own.lock = std::min(own.lock, level);
-    return own.real()->pMethods->xUnlock(own.real(), level);
+    const int held = std::exchange(own.lock, std::min(own.lock, level));
+    if (own.held_for_attached && level < SQLITE_LOCK_SHARED)
+        return held > SQLITE_LOCK_SHARED ? own.real()->pMethods->xUnlock(own.real(), SQLITE_LOCK_SHARED) : SQLITE_OK;
+    const int result = own.real()->pMethods->xUnlock(own.real(), level);
+    if (level < SQLITE_LOCK_SHARED && own.own_container && own.own_container->held_for_attached) {
+        const int released = own.own_container->let_go_for_attached();
+        return result != SQLITE_OK ? result : released;
+    }
+    return result;
 }
 
 int close_container(sqlite3_file* file)
 {
     ContainerFile& own = own_file(file);
+    if (own.attached)
+        own.attached->own_container = nullptr;
+    if (own.own_container) {
+        own.own_container->attached = nullptr;
+        if (own.own_container->held_for_attached)
+            own.own_container->let_go_for_attached();
+    }
     const int written = own.write_out();
     const int closed = own.real()->pMethods->xClose(own.real());
     own.~ContainerFile();
@@ -257,6 +299,18 @@ int open_container(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int 
 sqlite3_vfs container_vfs; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): SQLite keeps a pointer to it
 
 } // namespace
+
+void take_own_lock_first(sqlite3* connection, const char* schema)
+{
+    sqlite3_file* own = nullptr;
+    sqlite3_file* attached = nullptr;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&own));
+    sqlite3_file_control(connection, schema, SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&attached));
+    if (!own || !attached || own->pMethods != &container_methods || attached->pMethods != &container_methods)
+        throw std::logic_error("the containers are not open through their file system");
+    own_file(own).attached = &own_file(attached);
+    own_file(attached).own_container = &own_file(own);
+}
 
 const char* container_file_system()
 {

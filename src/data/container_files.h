@@ -1,5 +1,7 @@
 #pragma once
 
+struct sqlite3;
+
 namespace hrb {
 
 /// The file system through which the containers are opened: SQLite's own, but for two things that save round trips to
@@ -15,5 +17,14 @@ namespace hrb {
 /// held. No other workstation can change the container then; what was read ahead goes when the lock goes, and at any
 /// write of this workstation's own. A read that does not follow on from one before is read as it stands.
 const char* container_file_system();
+
+/// From now on the attached container `schema` takes the shared lock of the connection's own container before its
+/// own, as each statement of SQLite takes them, and each commit that writes both.
+///
+/// The reads of one event share a transaction, which locks each container at its first read of it. A read of the
+/// attached container first and of the own one next would wait for another workstation's commit to both, which holds
+/// the own container and waits for the attached one, until both failed as busy. Taking the own container's lock first
+/// costs a lock and its release where an event reads only the attached container, and nothing where it reads both.
+void take_own_lock_first(sqlite3* connection, const char* schema);
 
 } // namespace hrb

@@ -5,6 +5,8 @@
 #include "support/programs.h"
 #include "support/salon.h"
 
+#include <QElapsedTimer>
+
 namespace hrb {
 namespace {
 
@@ -101,6 +103,76 @@ TEST_F(Tables, AWriterWaitsBrieflyThenFailsAndWatchersSeeOnlyCommits)
     EXPECT_FALSE(watch.changed());
     add(Klienci{});
     EXPECT_TRUE(watch.changed());
+}
+
+/// Another desk's locks of one container, held from `statements` on until it goes.
+std::unique_ptr<Connection> holding(const QString& container, std::initializer_list<Sql> statements)
+{
+    auto other = std::make_unique<Connection>();
+    other->open(container);
+    for (const Sql& statement : statements)
+        other->execute(statement);
+    return other;
+}
+
+/// An action waits for two locks in turn: another desk holds the first until the action has waited for half its
+/// patience, and the second until the end. The patience counts once for the whole action, and the wait that it
+/// reports never goes back.
+struct OnePatience : SalonTest {
+    static constexpr std::chrono::milliseconds patience{1000};
+
+    void expect_one_patience(std::unique_ptr<Connection> first, std::unique_ptr<Connection> second,
+                             const std::function<void()>& action)
+    {
+        ws.db.patience = patience;
+        std::vector<std::chrono::milliseconds> waits;
+        ws.db.on_wait = [&](const WaitReport& report) {
+            waits.push_back(report.waited);
+            if (report.waited >= patience / 2)
+                first.reset();
+        };
+        QElapsedTimer took;
+        took.start();
+        EXPECT_EQ(failure_of(action), Failure::Kind::busy);
+        const auto waited = std::chrono::milliseconds(took.elapsed());
+        ws.db.on_wait = nullptr;
+        EXPECT_FALSE(first) << "the first lock was never waited for long";
+        EXPECT_TRUE(std::ranges::is_sorted(waits)) << "the wait reported went back";
+        EXPECT_LT(waited, patience + patience / 4) << "the patience began again";
+        RecordProperty("waited_ms", QString::number(waited.count()).toStdString());
+        second.reset();
+        EXPECT_TRUE(ws.db.is_idle());
+    }
+};
+
+const Sql a_reading{"BEGIN"};
+const Sql its_read{"SELECT COUNT(*) FROM NUM_DOK"};
+const Sql a_write{"BEGIN IMMEDIATE"};
+
+TEST_F(OnePatience, AStatementThatWaitsForTheReservedLockAndThenTheExclusiveOne)
+{
+    expect_one_patience(holding(ws.db.file(), {a_write}), holding(ws.db.file(), {a_reading, its_read}),
+                        [&] { ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES ('FV', 1)"}); });
+}
+
+TEST_F(OnePatience, AStatementThatWaitsForBothContainers)
+{
+    ws.desk.std_pth_ktr = home.filePath(u"wspólne"_s);
+    make_data_folder(ws.desk.std_pth_ktr);
+    ws.attach_second_folder();
+    const Sql a_hold{"BEGIN EXCLUSIVE"};
+    expect_one_patience(holding(ws.db.file(), {a_hold}), holding(container_file(ws.desk.std_pth_ktr), {a_hold}), [&] {
+        ws.db.number({"SELECT (SELECT COUNT(*) FROM NUM_DOK) + (SELECT COUNT(*) FROM MAGAZYN)"});
+    });
+}
+
+TEST_F(OnePatience, ATransactionWhoseBeginAndCommitBothWait)
+{
+    expect_one_patience(holding(ws.db.file(), {a_write}), holding(ws.db.file(), {a_reading, its_read}), [&] {
+        Transaction transaction(ws.db);
+        ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES ('FV', 1)"});
+        transaction.commit();
+    });
 }
 
 TEST_F(Tables, SharedTablesComeFromTheSecondFolder)
