@@ -65,8 +65,10 @@ bool is_action(const QEvent& event)
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
-    if (holding_ && is_action(*event))
+    if (holding_ && is_action(*event)) {
+        note_dropped_press(receiver, *event);
         return true;
+    }
     if (is_stray_click(receiver, *event))
         return true;
     const ReadSpell spell(storage);
@@ -112,6 +114,29 @@ bool Application::is_stray_click(QObject* receiver, const QEvent& event)
     default:
         return false;
     }
+}
+
+/// A click during a hold is dropped, but the window system counts it: a click on the same control right after the
+/// hold comes as the second half of a double-click, and it is the first click after the wait, not a stray one.
+void Application::note_dropped_press(QObject* receiver, const QEvent& event)
+{
+    if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick)
+        return;
+    in_stray_click_ = false;
+    if (!receiver->isWindowType()) {
+        pressed_ = receiver;
+        return;
+    }
+    // From the desktop, a press comes to the window, which would have handed it on to the control under the mouse.
+    const QPoint point = static_cast<const QMouseEvent&>(event).position().toPoint();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowHandle() == receiver) {
+            QWidget* control = window->childAt(point);
+            pressed_ = control ? control : window;
+            return;
+        }
+    }
+    pressed_ = nullptr;
 }
 
 Application& application()

@@ -35,9 +35,10 @@ private:
     friend class Hold;
 
     [[nodiscard]] bool is_stray_click(QObject* receiver, const QEvent& event);
+    void note_dropped_press(QObject* receiver, const QEvent& event);
 
     bool holding_ = false;
-    QPointer<QObject> pressed_; ///< what the last mouse press went to
+    QPointer<QObject> pressed_; ///< what the last mouse press went to, or would have gone to but for a hold
     bool in_stray_click_ = false;
 };
 
