@@ -69,7 +69,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
         note_dropped_press(receiver, *event);
         return true;
     }
-    if (is_stray_click(receiver, *event))
+    if (is_late_click(*event) || is_stray_click(receiver, *event))
         return true;
     const ReadSpell spell(storage);
     // The last net: actions are guarded where they are connected, before a failure can unwind through Qt.
@@ -137,6 +137,43 @@ void Application::note_dropped_press(QObject* receiver, const QEvent& event)
         }
     }
     pressed_ = nullptr;
+}
+
+namespace {
+
+/// How long after a window closed by itself a click in its place was still meant for it: the receptionist's hand was
+/// already on its way to the button.
+constexpr auto late_click = std::chrono::milliseconds(1000);
+
+} // namespace
+
+void Application::note_gone_by_itself(QRect place)
+{
+    gone_place_ = place;
+    since_gone_.start();
+}
+
+/// A timed box that closes as the receptionist reaches for its button would give her click to the window beneath,
+/// where it could change an employee or register a payment. The window system hands a click first to the window and
+/// then to the control, so it is dropped at whichever comes first, and with it the release that ends it.
+bool Application::is_late_click(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const QPoint point = static_cast<const QMouseEvent&>(event).globalPosition().toPoint();
+        in_late_click_ =
+            !gone_place_.isNull() && gone_place_.contains(point) && !since_gone_.hasExpired(late_click.count());
+        gone_place_ = {};
+        return in_late_click_;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton)
+            return std::exchange(in_late_click_, false);
+        return in_late_click_;
+    default:
+        return false;
+    }
 }
 
 Application& application()

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 
@@ -136,6 +137,36 @@ TEST_F(Windows, TheFirstClickAfterAWaitActsAndAStrayOneUnderAClosedDialogDoesNot
     mouse.click(sample.bt_bony);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(clicks, 1) << "the second click, meant for the box, pressed the button under it";
+}
+
+TEST_F(Windows, AClickOnItsWayToABoxThatClosedByItselfPressesNothingBeneath)
+{
+    int clicks = 0;
+    on_click(sample.bt_bony, [&] { ++clicks; });
+    const std::function<void(QWidget*)> by_desktop = [mouse = std::make_shared<DesktopMouse>()](QWidget* control) {
+        mouse->pause(1s);
+        mouse->click(control);
+    };
+    const std::function<void(QWidget*)> on_the_control = [](QWidget* control) {
+        QTest::mouseClick(control, Qt::LeftButton);
+    };
+    for (const auto& click : {by_desktop, on_the_control}) {
+        QDialog box(&sample);
+        auto* ok = new QPushButton(u"OK"_s, &box);
+        QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+        close_by_itself(&box, 4s, [&] { box.reject(); });
+        box.show();
+        box.move(box.pos() + sample.bt_bony->mapToGlobal(sample.bt_bony->rect().center()) -
+                 ok->mapToGlobal(ok->rect().center()));
+        Window(&box).fire_timers();
+        ASSERT_FALSE(box.isVisible());
+
+        click(sample.bt_bony);
+        EXPECT_EQ(clicks, 0) << "the click meant for the box pressed the button beneath";
+        click(sample.bt_bony);
+        EXPECT_EQ(clicks, 1) << "the next click was dropped too";
+        clicks = 0;
+    }
 }
 
 TEST_F(Windows, ATickNeitherReentersNorRepeatsItsFailure)
