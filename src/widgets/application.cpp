@@ -69,7 +69,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
         note_dropped_press(receiver, *event);
         return true;
     }
-    if (is_late_click(*event) || is_stray_click(receiver, *event))
+    if (is_late_click(receiver, *event) || is_stray_click(receiver, *event))
         return true;
     const ReadSpell spell(storage);
     // The last net: actions are guarded where they are connected, before a failure can unwind through Qt.
@@ -155,10 +155,16 @@ void Application::note_gone_by_itself(QRect place)
 
 /// A timed box that closes as the receptionist reaches for its button would give her click to the window beneath,
 /// where it could change an employee or register a payment. The window system hands a click first to the window and
-/// then to the control, so it is dropped at whichever comes first, and with it the release that ends it.
-bool Application::is_late_click(const QEvent& event)
+/// then to the control, so it is dropped at whichever comes first, and with it the release that ends it. A window that
+/// opens meanwhile is what the click is for.
+bool Application::is_late_click(QObject* receiver, const QEvent& event)
 {
     switch (event.type()) {
+    case QEvent::Show:
+        if (const auto* window = qobject_cast<QWidget*>(receiver);
+            window && window->isWindow() && window->windowType() != Qt::ToolTip)
+            gone_place_ = {};
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const QPoint point = static_cast<const QMouseEvent&>(event).globalPosition().toPoint();

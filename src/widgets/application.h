@@ -40,7 +40,7 @@ private:
 
     [[nodiscard]] bool is_stray_click(QObject* receiver, const QEvent& event);
     void note_dropped_press(QObject* receiver, const QEvent& event);
-    [[nodiscard]] bool is_late_click(const QEvent& event);
+    [[nodiscard]] bool is_late_click(QObject* receiver, const QEvent& event);
 
     bool holding_ = false;
     QPointer<QObject> pressed_; ///< what the last mouse press went to, or would have gone to but for a hold
