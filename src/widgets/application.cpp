@@ -40,6 +40,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 namespace {
 
+/// How long after a window closed by itself a click in its place was still meant for it: the receptionist's hand was
+/// already on its way to the button.
+constexpr auto late_click = std::chrono::milliseconds(1000);
+
 /// What a person does, or a timer: dropped while the program holds.
 bool is_action(const QEvent& event)
 {
@@ -138,14 +142,6 @@ void Application::note_dropped_press(QObject* receiver, const QEvent& event)
     }
     pressed_ = nullptr;
 }
-
-namespace {
-
-/// How long after a window closed by itself a click in its place was still meant for it: the receptionist's hand was
-/// already on its way to the button.
-constexpr auto late_click = std::chrono::milliseconds(1000);
-
-} // namespace
 
 void Application::note_gone_by_itself(QRect place)
 {
