@@ -3,6 +3,7 @@
 #include "data/connection.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <exception>
@@ -31,14 +32,22 @@ public:
     /// Whether a `Hold` lives.
     [[nodiscard]] bool is_holding() const { return holding_; }
 
+    /// A window that stood at `place` has just closed by itself (`close_by_itself`).
+    void note_gone_by_itself(QRect place);
+
 private:
     friend class Hold;
 
     [[nodiscard]] bool is_stray_click(QObject* receiver, const QEvent& event);
+    void note_dropped_press(QObject* receiver, const QEvent& event);
+    [[nodiscard]] bool is_late_click(QObject* receiver, const QEvent& event);
 
     bool holding_ = false;
-    QPointer<QObject> pressed_; ///< what the last mouse press went to
+    QPointer<QObject> pressed_; ///< what the last mouse press went to, or would have gone to but for a hold
     bool in_stray_click_ = false;
+    QRect gone_place_; ///< where a window that closed by itself stood, until a click comes or it is too late for one
+    QElapsedTimer since_gone_;
+    bool in_late_click_ = false;
 };
 
 /// For as long as it lives, the program waits in the middle of an action: the desktop's events still reach the

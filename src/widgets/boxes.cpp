@@ -46,7 +46,7 @@ Button show_box(QWidget* parent, const QString& text, const QString& title, int 
     box.setEscapeButton(kind.on_escape);
     widen_for_title(box);
     if (seconds > 0)
-        after(&box, std::chrono::seconds(seconds), [&box] { box.escapeButton()->click(); });
+        close_by_itself(&box, std::chrono::seconds(seconds), [&box] { box.escapeButton()->click(); });
     box.exec();
     return box.clickedButton() ? box.standardButton(box.clickedButton()) : kind.on_escape;
 }

@@ -273,4 +273,13 @@ QTimer* after(QObject* context, std::chrono::milliseconds delay, Action action)
     return timer;
 }
 
+QTimer* close_by_itself(QWidget* window, std::chrono::milliseconds delay, Action close)
+{
+    return after(window, delay, [window, close = std::move(close)] {
+        const QRect place = window->frameGeometry();
+        close();
+        application().note_gone_by_itself(place);
+    });
+}
+
 } // namespace hrb

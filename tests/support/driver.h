@@ -15,6 +15,7 @@
 #include "support/printers.h"
 #include "widgets/boxes.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -115,6 +116,24 @@ private:
     void settle() const;
 
     QPointer<QWidget> widget_;
+};
+
+/// The mouse as the desktop works it: each press and release goes to the window, which hands it to the control under
+/// the mouse, and carries its moment, so that Qt makes a double-click of two quick clicks at one place, be they on
+/// one window or on two. `Window`'s clicks go to the control itself, and never make a double-click by themselves.
+class DesktopMouse {
+public:
+    void press(QWidget* control);
+    void release(QWidget* control);
+    void click(QWidget* control);
+    /// Moves the mouse's own clock on; nothing waits.
+    void pause(std::chrono::milliseconds pause) { moment_ += static_cast<int>(pause.count()); }
+
+private:
+    void send(QWidget* control, QEvent::Type type);
+
+    int moment_ = next_start();
+    static int next_start();
 };
 
 /// Stands in for the person at every modal wait, for as long as it lives. A box with only "OK" is recorded and

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace hrb {
 namespace {
@@ -365,6 +366,42 @@ void Window::screenshot(QAnyStringView name) const
     activate();
     QDir().mkpath(folder);
     widget()->window()->grab().save(QDir(folder).filePath(name.toString() + u".png"_s));
+}
+
+int DesktopMouse::next_start()
+{
+    // Far beyond the moments of the tests' other clicks, and a long pause after the mouse before.
+    static int start = 1 << 30;
+    return start += 60'000;
+}
+
+void DesktopMouse::press(QWidget* control)
+{
+    send(control, QEvent::MouseButtonPress);
+}
+
+void DesktopMouse::release(QWidget* control)
+{
+    send(control, QEvent::MouseButtonRelease);
+}
+
+void DesktopMouse::click(QWidget* control)
+{
+    press(control);
+    pause(50ms);
+    release(control);
+}
+
+void DesktopMouse::send(QWidget* control, QEvent::Type type)
+{
+    QWindow* window = control->window()->windowHandle();
+    if (!window)
+        throw std::runtime_error(control->objectName().toStdString() + " is in no window of the desktop");
+    const QPoint global = control->mapToGlobal(control->rect().center());
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, held, Qt::LeftButton, type, Qt::NoModifier,
+                        moment_);
+    pause(1ms);
 }
 
 } // namespace hrb

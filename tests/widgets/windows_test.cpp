@@ -1,6 +1,7 @@
 #include "data/database.h"
 #include "support/driver.h"
 #include "support/salon.h"
+#include "widgets/application.h"
 #include "widgets/fields.h"
 #include "widgets/layout.h"
 #include "widgets/maly_form.h"
@@ -8,8 +9,10 @@
 #include "widgets/wait_notice.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 
@@ -105,6 +108,65 @@ TEST_F(Windows, AFailedActionIsReportedAndTheWindowStaysOpen)
     window.click("pokaż bony");
     EXPECT_THAT(driver.take_errors(), ElementsAre(u"dysk"_s));
     EXPECT_TRUE(window.is_open());
+}
+
+// Two quick clicks at one place make a double-click, whatever happened between them.
+TEST_F(Windows, TheFirstClickAfterAWaitActsAndAStrayOneUnderAClosedDialogDoesNot)
+{
+    int clicks = 0;
+    on_click(sample.bt_bony, [&] { ++clicks; });
+    DesktopMouse mouse;
+    {
+        const Hold wait;
+        mouse.click(sample.bt_bony);
+    }
+    EXPECT_EQ(clicks, 0) << "a click during the wait was acted on";
+    mouse.pause(100ms);
+    mouse.click(sample.bt_bony);
+    EXPECT_EQ(clicks, 1) << "the first click after the wait was dropped";
+
+    QDialog box(&sample);
+    auto* ok = new QPushButton(u"OK"_s, &box);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    box.show();
+    box.move(box.pos() + sample.bt_bony->mapToGlobal(sample.bt_bony->rect().center()) -
+             ok->mapToGlobal(ok->rect().center()));
+    mouse.pause(1s);
+    mouse.click(ok);
+    mouse.pause(100ms);
+    mouse.click(sample.bt_bony);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(clicks, 1) << "the second click, meant for the box, pressed the button under it";
+}
+
+TEST_F(Windows, AClickOnItsWayToABoxThatClosedByItselfPressesNothingBeneath)
+{
+    int clicks = 0;
+    on_click(sample.bt_bony, [&] { ++clicks; });
+    const std::function<void(QWidget*)> by_desktop = [mouse = std::make_shared<DesktopMouse>()](QWidget* control) {
+        mouse->pause(1s);
+        mouse->click(control);
+    };
+    const std::function<void(QWidget*)> on_the_control = [](QWidget* control) {
+        QTest::mouseClick(control, Qt::LeftButton);
+    };
+    for (const auto& click : {by_desktop, on_the_control}) {
+        QDialog box(&sample);
+        auto* ok = new QPushButton(u"OK"_s, &box);
+        QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+        close_by_itself(&box, 4s, [&] { box.reject(); });
+        box.show();
+        box.move(box.pos() + sample.bt_bony->mapToGlobal(sample.bt_bony->rect().center()) -
+                 ok->mapToGlobal(ok->rect().center()));
+        Window(&box).fire_timers();
+        ASSERT_FALSE(box.isVisible());
+
+        click(sample.bt_bony);
+        EXPECT_EQ(clicks, 0) << "the click meant for the box pressed the button beneath";
+        click(sample.bt_bony);
+        EXPECT_EQ(clicks, 1) << "the next click was dropped too";
+        clicks = 0;
+    }
 }
 
 TEST_F(Windows, ATickNeitherReentersNorRepeatsItsFailure)

@@ -19,7 +19,7 @@ void short_info(QWidget* parent, const QString& text)
     const Action close = [&] { window.accept(); };
     on_key(&window, Qt::Key_Return, close);
     on_key(pole_info, Qt::Key_Return, close);
-    after(&window, 6s, close);
+    close_by_itself(&window, 6s, close);
     window.run();
 }
 

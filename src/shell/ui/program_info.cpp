@@ -46,7 +46,7 @@ InfoPrg::InfoPrg(QWidget* parent, const Workstation& ws, const QString& naz)
 
     on_click(bt_zmien, [this] { accept(); });
     on_click(bt_end, [this] { reject(); });
-    after(this, 10s, [this] { reject(); });
+    close_by_itself(this, 10s, [this] { reject(); });
     bt_end->setFocus();
 }
 

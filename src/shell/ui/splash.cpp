@@ -34,7 +34,7 @@ Starter::Starter()
     setFixedSize(580, 300);
     move(screen()->availableGeometry().center() - rect().center());
     on_click(this, [this] { leave(); });
-    after(this, 7s, [this] { leave(); });
+    close_by_itself(this, 7s, [this] { leave(); });
     qApp->installEventFilter(this);
 }
 
