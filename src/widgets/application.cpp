@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QToolTip>
 #include <QTranslator>
+#include <QWindow>
 
 namespace hrb {
 

@@ -5,6 +5,7 @@
 
 #include "widgets/events.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
