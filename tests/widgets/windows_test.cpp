@@ -399,7 +399,9 @@ TEST_F(Windows, TabsRepaintOnlyWhatChangedAndStillGrowWithTheirPages)
             QApplication::processEvents();
     };
     settle();
-    sample.gabinet->installEventFilter(&paints);
+    // Not the box beside it: a box that fits its items adjusts itself a moment after they came, which on a busy
+    // machine falls within the test.
+    sample.findChild<QWidget*>(u"minuty"_s)->installEventFilter(&paints);
 
     // The picture above sets the column's width, so a short new text leaves every hint as it was.
     sample.stan->setText(u"stała"_s);
