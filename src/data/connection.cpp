@@ -311,8 +311,8 @@ void Connection::run(const Sql& sql, const std::function<void(const Record&)>& e
     if (is_action)
         begin_action();
     const auto action_over = qScopeGuard([this, is_action] {
-        if (is_action && state_)
-            state_->in_action = false;
+        if (is_action)
+            end_action();
     });
     const auto wait_over = qScopeGuard([this] {
         if (state_ && std::exchange(state_->waiting, false))
