@@ -276,6 +276,9 @@ QTimer* after(QObject* context, std::chrono::milliseconds delay, Action action)
 QTimer* close_by_itself(QWidget* window, std::chrono::milliseconds delay, Action close)
 {
     return after(window, delay, [window, close = std::move(close)] {
+        // One that went before its time, by a click or as another window came, takes no click of anybody's.
+        if (!window->isVisible())
+            return;
         const QRect place = window->frameGeometry();
         close();
         application().note_gone_by_itself(place);

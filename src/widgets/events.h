@@ -79,8 +79,8 @@ void every_second(QObject* context, Action action);
 void tick_second(const QObject* root);
 /// Starts a timer that belongs to `context` and fires once; `start()` sets it going afresh.
 QTimer* after(QObject* context, std::chrono::milliseconds delay, Action action);
-/// Closes `window` by `close` after `delay`, as a timed box closes. A click that was on its way to the window as it
-/// went is taken with it, and does not press what lies beneath.
+/// Closes `window` by `close` after `delay`, as a timed box closes, unless it has gone by then. A click that was on its
+/// way to the window as it went is taken with it, and does not press what lies beneath.
 QTimer* close_by_itself(QWidget* window, std::chrono::milliseconds delay, Action close);
 
 } // namespace hrb

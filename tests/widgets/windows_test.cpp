@@ -167,6 +167,17 @@ TEST_F(Windows, AClickOnItsWayToABoxThatClosedByItselfPressesNothingBeneath)
         EXPECT_EQ(clicks, 1) << "the next click was dropped too";
         clicks = 0;
     }
+
+    // A window that went before its time, as the splash goes when the first dialog shows, takes no click when its
+    // time comes.
+    QDialog gone(&sample);
+    close_by_itself(&gone, 7s, [&] { gone.reject(); });
+    gone.setGeometry(QRect(sample.bt_bony->mapToGlobal(QPoint()), sample.bt_bony->size()).adjusted(-20, -20, 20, 20));
+    gone.show();
+    gone.hide();
+    Window(&gone).fire_timers();
+    on_the_control(sample.bt_bony);
+    EXPECT_EQ(clicks, 1) << "a window long gone took the click";
 }
 
 TEST_F(Windows, ATickNeitherReentersNorRepeatsItsFailure)
