@@ -267,9 +267,7 @@ TEST_F(Container, RepairReadsAFileCutShortButNeverReplacesOneItCannotReadAtAll)
 
 TEST_F(Container, ASecondFolderThatCannotBeReachedDoesNotSendOpenWindowsToOurOwnTables)
 {
-    ws.desk.std_pth_ktr = home.filePath(u"wspólne"_s);
-    make_data_folder(ws.desk.std_pth_ktr);
-    ws.attach_second_folder();
+    share_a_second_folder();
     add_clients(1);
 
     ws.desk.std_pth_ktr = home.filePath(u"odłączony"_s);

@@ -157,9 +157,7 @@ TEST_F(OnePatience, AStatementThatWaitsForTheReservedLockAndThenTheExclusiveOne)
 
 TEST_F(OnePatience, AStatementThatWaitsForBothContainers)
 {
-    ws.desk.std_pth_ktr = home.filePath(u"wspólne"_s);
-    make_data_folder(ws.desk.std_pth_ktr);
-    ws.attach_second_folder();
+    share_a_second_folder();
     const Sql a_hold{"BEGIN EXCLUSIVE"};
     expect_one_patience(holding(ws.db.file(), {a_hold}), holding(container_file(ws.desk.std_pth_ktr), {a_hold}), [&] {
         ws.db.number({"SELECT (SELECT COUNT(*) FROM NUM_DOK) + (SELECT COUNT(*) FROM MAGAZYN)"});

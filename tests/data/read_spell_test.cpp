@@ -131,9 +131,7 @@ const ChildProgram move_a_unit("move_a_unit", [](const QStringList& arguments) {
 // for it.
 TEST_F(ReadSpells, AnEventThatReadsTheSecondFolderFirstAndACommitToBothHoldNeitherBack)
 {
-    ws.desk.std_pth_ktr = home.filePath(u"wspólne"_s);
-    make_data_folder(ws.desk.std_pth_ktr);
-    ws.attach_second_folder();
+    share_a_second_folder();
     ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES ('KASA', 100)"});
     ws.db.execute({"INSERT INTO MAGAZYN (magazyn, indeks, stan) VALUES ('01', 100, 0)"});
     ChildProcess other_desk(move_a_unit, {ws.sys_dir, ws.desk.std_pth_ktr});

@@ -95,9 +95,7 @@ const ChildProgram write_both_folders("write_both_folders", [](const QStringList
 
 TEST_F(Workstations, OneKilledAtAnyStepOfATransactionOverBothFoldersLeavesAllOfItOrNone)
 {
-    ws.desk.std_pth_ktr = home.filePath(u"wspólne"_s);
-    make_data_folder(ws.desk.std_pth_ktr);
-    ws.attach_second_folder();
+    share_a_second_folder();
 
     std::set<qint64> rows_left_by_kills;
     for (int step = 1;; ++step) {

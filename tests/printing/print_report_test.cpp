@@ -1,3 +1,4 @@
+#include "data/database.h"
 #include "support/driver.h"
 #include "support/print_spy.h"
 #include "support/programs.h"
@@ -115,14 +116,19 @@ private:
 /// the reads of the click share: another workstation saves meanwhile at once.
 class PrintWaits : public PrintReport {
 protected:
-    /// Another desk's save, which goes through only where no lock of ours stands in its way.
-    void others_save() { others_saved = commits_without_waiting(ws.db.file()); }
+    /// Another desk's save to each container, which goes through only where no lock of ours stands in its way.
+    void others_save()
+    {
+        others_saved = commits_without_waiting(ws.db.file());
+        if (ws.db.has_second())
+            others_saved = commits_without_waiting(container_file(ws.desk.std_pth_ktr)) && others_saved;
+    }
 
-    /// Clicks a button that reads a table, as a report reads its rows, and prints `long_report`.
+    /// Clicks a button that reads the tables, as a report reads its rows, and prints `long_report`.
     void click_print()
     {
         on_click(&button, [&] {
-            if (ws.db.count<NumDok>() == 0)
+            if (ws.db.count<NumDok>() + ws.db.count<Magazyn>() == 0)
                 print_report(&form, ws, long_report);
         });
         window.click("Drukuj");
@@ -143,6 +149,17 @@ protected:
 
 TEST_F(PrintWaits, OthersSaveWhileThePrintDialogIsOpen)
 {
+    ws.print_dialog = [this](QPrinter&) {
+        others_save();
+        return false;
+    };
+    click_print();
+    EXPECT_TRUE(others_saved);
+}
+
+TEST_F(PrintWaits, OthersSaveToBothFoldersWhileThePrintDialogIsOpen)
+{
+    share_a_second_folder();
     ws.print_dialog = [this](QPrinter&) {
         others_save();
         return false;

@@ -125,6 +125,13 @@ std::unique_ptr<Workstation> SalonTest::other_workstation()
     return other;
 }
 
+void SalonTest::share_a_second_folder()
+{
+    ws.desk.std_pth_ktr = home.filePath(u"wspólne"_s);
+    make_data_folder(ws.desk.std_pth_ktr);
+    ws.attach_second_folder();
+}
+
 void SalonTest::fail_writes(bool failing)
 {
     ws.db.on_statement = [failing](const Sql& sql) {

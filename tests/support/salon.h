@@ -78,6 +78,9 @@ protected:
     /// Gives the signed-in user these access letters.
     void set_letters(const QString& letters);
 
+    /// Gives the salon a second folder, "wspólne" beside the data folder, with every table empty, and attaches it.
+    void share_a_second_folder();
+
     /// A second workstation on the same folder, with the same user and time.
     std::unique_ptr<Workstation> other_workstation();
 
