@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,59 @@ struct ReadStream {
 /// A join walks two tables at once, each in its order.
 constexpr std::size_t streams = 4;
 
+sqlite3_vfs* files_below = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): SQLite's own
+
+/// Whether the journal at `path` is one that SQLite would roll back before reading its container: it is there, no
+/// live workstation holds the container's reserved lock, and its first byte, which SQLite writes only when it syncs
+/// the journal under the exclusive lock, just before it writes pages into the container, is set.
+int is_stopped_save(sqlite3_file* container, const char* path, bool& stopped)
+{
+    stopped = false;
+    int exists = 0;
+    int result = files_below->xAccess(files_below, path, SQLITE_ACCESS_EXISTS, &exists);
+    if (result != SQLITE_OK || exists == 0)
+        return result;
+    int written_now = 0;
+    if (result = container->pMethods->xCheckReservedLock(container, &written_now); result != SQLITE_OK || written_now)
+        return result;
+
+    std::vector<std::max_align_t> memory(
+        (static_cast<std::size_t>(files_below->szOsFile) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
+    auto* journal = reinterpret_cast<sqlite3_file*>(memory.data());
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_JOURNAL;
+    result = files_below->xOpen(files_below, path, journal, flags, &flags);
+    if (result == SQLITE_CANTOPEN) {
+        stopped = true; // as SQLite counts it: gone meanwhile, or in the way; the undo finds out which
+        return SQLITE_OK;
+    }
+    if (result != SQLITE_OK)
+        return result;
+    char first = 0;
+    result = journal->pMethods->xRead(journal, &first, 1, 0);
+    journal->pMethods->xClose(journal);
+    if (result == SQLITE_IOERR_SHORT_READ)
+        result = SQLITE_OK;
+    stopped = result == SQLITE_OK && first != 0;
+    return result;
+}
+
+/// Undoes the stopped save of the container at `path` as SQLite does for any reader, through a connection of its own,
+/// at once or not at all: another workstation's lock leaves it to the next try.
+int undo_stopped_save(const char* path)
+{
+    sqlite3* undoing = nullptr;
+    int result = sqlite3_open_v2(path, &undoing, SQLITE_OPEN_READWRITE, files_below->zName);
+    if (result == SQLITE_OK) {
+        sqlite3_extended_result_codes(undoing, 1);
+        result = sqlite3_exec(undoing, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+        // Another workstation that undid it a moment before deleted the journal under its feet.
+        if (result == SQLITE_CANTOPEN || result == SQLITE_IOERR_DELETE_NOENT)
+            result = SQLITE_BUSY;
+    }
+    sqlite3_close(undoing);
+    return result;
+}
+
 /// Ours first, SQLite's own file right behind it.
 struct ContainerFile {
     sqlite3_file base;
@@ -49,8 +103,15 @@ struct ContainerFile {
     bool is_container;
     sqlite3_int64 gathered_at; ///< where `gathered` belongs in the file
     std::vector<char> gathered;
+    /// Of a container: its name, and its journal's, under which a workstation that stopped in the middle of a save
+    /// left what undoes it.
+    std::string path;
+    std::string journal;
     int lock = SQLITE_LOCK_NONE; ///< as SQLite holds it
-    sqlite3_int64 size = -1;     ///< as SQLite last measured it under the present lock
+    /// As the file system below holds it. A failed exclusive lock leaves it pending there, where it still counts as
+    /// a writer's, whatever SQLite holds.
+    int lock_below = SQLITE_LOCK_NONE;
+    sqlite3_int64 size = -1; ///< as SQLite last measured it under the present lock
     /// Of a connection's own container: the one attached to it, whose shared lock needs this one's first.
     ContainerFile* attached = nullptr;
     /// Of an attached container: the connection's own one.
@@ -92,10 +153,61 @@ struct ContainerFile {
         read_streams = {};
     }
 
+    int lock_below_to(int level)
+    {
+        const int result = real()->pMethods->xLock(real(), level);
+        if (result == SQLITE_OK)
+            lock_below = std::max(lock_below, level);
+        else if (level == SQLITE_LOCK_EXCLUSIVE)
+            lock_below = std::max(lock_below, SQLITE_LOCK_PENDING);
+        return result;
+    }
+
+    int unlock_below_to(int level)
+    {
+        if (lock_below <= level)
+            return SQLITE_OK;
+        const int result = real()->pMethods->xUnlock(real(), level);
+        if (result == SQLITE_OK)
+            lock_below = level;
+        return result;
+    }
+
+    /// Takes this container's shared lock for the attached one, which is about to take its own.
+    ///
+    /// When SQLite takes a shared lock for itself, it looks for a journal that a workstation left which stopped in
+    /// the middle of a save, and rolls it back before it reads; a lock taken here skips that. Held so, it would keep
+    /// every other workstation from the rollback, which needs the exclusive lock, and any of them that waited for
+    /// it while holding such a lock itself would wait for the others in turn. So the journal is looked for here, under
+    /// the lock, and a stopped save is undone before anything else is locked. While the lock is held, nobody can
+    /// write pages into the container, and no journal can become one to undo: SQLite marks a journal so only under
+    /// the exclusive lock.
+    int hold_for_attached()
+    {
+        for (bool undone = false;;) {
+            if (const int result = lock_below_to(SQLITE_LOCK_SHARED); result != SQLITE_OK)
+                return result;
+            bool stopped = false;
+            const int result = is_stopped_save(real(), journal.c_str(), stopped);
+            if (result == SQLITE_OK && !stopped) {
+                held_for_attached = true;
+                return SQLITE_OK;
+            }
+            unlock_below_to(SQLITE_LOCK_NONE);
+            if (result != SQLITE_OK)
+                return result;
+            // Another stopped save in the moment between: SQLite waits and tries again, as for any lock.
+            if (std::exchange(undone, true))
+                return SQLITE_BUSY;
+            if (const int undo = undo_stopped_save(path.c_str()); undo != SQLITE_OK)
+                return undo;
+        }
+    }
+
     int let_go_for_attached()
     {
         held_for_attached = false;
-        return lock == SQLITE_LOCK_NONE ? real()->pMethods->xUnlock(real(), SQLITE_LOCK_NONE) : SQLITE_OK;
+        return lock == SQLITE_LOCK_NONE ? unlock_below_to(SQLITE_LOCK_NONE) : SQLITE_OK;
     }
 
     int read_ahead(ReadStream& stream, sqlite3_int64 at, int count)
@@ -116,8 +228,6 @@ ContainerFile& own_file(sqlite3_file* file)
 {
     return *reinterpret_cast<ContainerFile*>(file);
 }
-
-sqlite3_vfs* files_below = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): SQLite's own
 
 /// Anything else sees the file as if each piece had been written when SQLite wrote it.
 template <auto method, class... Arguments>
@@ -213,11 +323,10 @@ int lock_container(sqlite3_file* file, int level)
     const bool takes_first =
         level == SQLITE_LOCK_SHARED && first && first->lock == SQLITE_LOCK_NONE && !first->held_for_attached;
     if (takes_first) {
-        if (const int result = first->real()->pMethods->xLock(first->real(), level); result != SQLITE_OK)
+        if (const int result = first->hold_for_attached(); result != SQLITE_OK)
             return result; // SQLite waits for the own container as for this one
-        first->held_for_attached = true;
     }
-    const int result = own.real()->pMethods->xLock(own.real(), level);
+    const int result = own.lock_below_to(level);
     if (result == SQLITE_OK)
         own.lock = std::max(own.lock, level);
     else if (takes_first)
@@ -231,10 +340,10 @@ int unlock_container(sqlite3_file* file, int level)
     if (level < SQLITE_LOCK_SHARED)
         own.forget_read_ahead();
     // Whatever the outcome, the lock counts as gone: SQLite reads afresh once it holds one again.
-    const int held = std::exchange(own.lock, std::min(own.lock, level));
+    own.lock = std::min(own.lock, level);
     if (own.held_for_attached && level < SQLITE_LOCK_SHARED)
-        return held > SQLITE_LOCK_SHARED ? own.real()->pMethods->xUnlock(own.real(), SQLITE_LOCK_SHARED) : SQLITE_OK;
-    const int result = own.real()->pMethods->xUnlock(own.real(), level);
+        return own.unlock_below_to(SQLITE_LOCK_SHARED);
+    const int result = own.unlock_below_to(level);
     if (level < SQLITE_LOCK_SHARED && own.own_container && own.own_container->held_for_attached) {
         const int released = own.own_container->let_go_for_attached();
         return result != SQLITE_OK ? result : released;
@@ -293,6 +402,11 @@ int open_container(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int 
         return result;
     }
     own->base.pMethods = &container_methods;
+    if (own->is_container) {
+        own->path = name;
+        // SQLite hands a file system its names followed by an empty one.
+        own->journal = std::string(sqlite3_filename_journal(name)) + '\0';
+    }
     return result;
 }
 

@@ -3,7 +3,9 @@
 #include "support/salon.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QScopeGuard>
+#include <sqlite3.h>
 
 namespace hrb {
 namespace {
@@ -157,6 +159,108 @@ TEST_F(ReadSpells, AnEventThatReadsTheSecondFolderFirstAndACommitToBothHoldNeith
     RecordProperty("writer_waited_ms", other_desk.finish().value(0).toStdString());
     EXPECT_EQ(ws.db.number(stock_kept_in_second_folder), 1) << "the other desk's commit was refused";
     EXPECT_EQ(ws.db.number(counter_kept_here), 99);
+}
+
+const Sql whole_books{"SELECT SUM(numer) FROM NUM_DOK WHERE nazwa = 'KASA'"};
+constexpr int counters = 20000;
+
+/// A desk that saves once, which has the others read the container afresh, and then stops in the middle of a save:
+/// its changed pages overflow its cache, so SQLite has synced the journal that undoes them and written some of them
+/// into the container, when the power goes.
+const ChildProgram stop_in_a_save("stop_in_a_save", [](const QStringList& arguments) {
+    Connection db;
+    db.open(arguments[0]);
+    db.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES ('INNE', 1)"});
+    wait_for_parent();
+    db.execute(Sql::trusted("PRAGMA cache_size = 10"));
+    Transaction transaction(db);
+    db.execute({"UPDATE NUM_DOK SET numer = numer + 1"});
+    die_at_once();
+});
+
+/// Another desk, open before the save stops, then in an event that began in the second folder until the parent lets
+/// it end.
+const ChildProgram read_the_second_folder("read_the_second_folder", [](const QStringList& arguments) {
+    Workstation ws(arguments[0]);
+    ws.desk.std_pth_ktr = arguments[1];
+    open_dbc(ws);
+    ws.attach_second_folder();
+    wait_for_parent();
+    const ReadSpell event(&ws.db);
+    ws.db.number(stock_kept_in_second_folder);
+    wait_for_parent();
+});
+
+/// The shared lock of our own container, taken without a look at the journal beside it, as a workstation of an
+/// earlier version took it for the second folder.
+const ChildProgram lock_without_a_look("lock_without_a_look", [](const QStringList& arguments) {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    std::vector<std::max_align_t> memory(static_cast<std::size_t>(files->szOsFile) / sizeof(std::max_align_t) + 1);
+    auto* container = reinterpret_cast<sqlite3_file*>(memory.data());
+    const std::string name = arguments[2].toStdString() + '\0';
+    int flags = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE;
+    if (files->xOpen(files, name.c_str(), container, flags, &flags) != SQLITE_OK)
+        throw std::runtime_error("the container did not open");
+    wait_for_parent();
+    if (container->pMethods->xLock(container, SQLITE_LOCK_SHARED) != SQLITE_OK)
+        throw std::runtime_error("the container did not lock");
+    wait_for_parent();
+    container->pMethods->xClose(container);
+});
+
+QByteArray bytes_of(const QString& file)
+{
+    QFile opened(file);
+    return opened.open(QFile::ReadOnly) ? opened.readAll() : QByteArray();
+}
+
+// A stopped save leaves pages in the container that its journal undoes. SQLite rolls the journal back whenever it
+// takes a shared lock for itself; an event that begins in the second folder takes our own container's lock for it,
+// and must neither read those pages nor keep the other desks from the rollback.
+TEST_F(ReadSpells, AnEventThatBeganInTheSecondFolderNeverReadsAStoppedSave)
+{
+    share_a_second_folder();
+    {
+        Transaction transaction(ws.db);
+        for (int numer = 1; numer <= counters; ++numer)
+            ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES ('KASA', 1)"});
+        ws.db.execute({"INSERT INTO MAGAZYN (magazyn, indeks, stan) VALUES ('01', 100, 0)"});
+        transaction.commit();
+    }
+    const QString container = ws.db.file();
+    const QString journal = container + u"-journal"_s;
+
+    for (const ChildProgram* holder : {&read_the_second_folder, &lock_without_a_look}) {
+        SCOPED_TRACE(holder->name.toStdString());
+        ChildProcess other_desk(*holder, {ws.sys_dir, ws.desk.std_pth_ktr, container});
+        other_desk.await_ready();
+        ChildProcess stopping(stop_in_a_save, {container});
+        stopping.await_ready();
+        const QByteArray committed = bytes_of(container);
+        stopping.proceed();
+        ASSERT_TRUE(stopping.was_killed());
+        ASSERT_TRUE(QFile::exists(journal));
+        ASSERT_TRUE(bytes_of(container) != committed) << "the stopped save wrote nothing into the container";
+        other_desk.proceed();
+        other_desk.await_ready();
+        // Our event may wait for the other desk's, which ends when it does.
+        bool waited = false;
+        ws.db.on_wait = [&](const WaitReport& report) {
+            if (!report.over && !std::exchange(waited, true))
+                other_desk.proceed();
+        };
+        {
+            const ReadSpell event(&ws.db);
+            ws.db.number(stock_kept_in_second_folder);
+            EXPECT_EQ(ws.db.number(whole_books), counters) << "the event read what the stopped save left";
+        }
+        ws.db.on_wait = {};
+        if (!waited)
+            other_desk.proceed();
+        other_desk.finish();
+        EXPECT_FALSE(QFile::exists(journal)) << "the stopped save was not undone";
+        EXPECT_TRUE(bytes_of(container) == committed) << "the container is not as committed";
+    }
 }
 
 } // namespace
