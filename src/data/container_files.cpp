@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -42,6 +43,12 @@ struct ReadStream {
 
 /// A join walks two tables at once, each in its order.
 constexpr std::size_t streams = 4;
+
+/// Where SQLite reads, right after it takes a shared lock, whether anybody has committed since its last look: the
+/// container's change counter, its size in pages and its free pages.
+constexpr sqlite3_int64 commit_mark_at = 24;
+constexpr int commit_mark_size = 16;
+using CommitMark = std::array<char, commit_mark_size>;
 
 sqlite3_vfs* files_below = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): SQLite's own
 
@@ -112,6 +119,12 @@ struct ContainerFile {
     /// a writer's, whatever SQLite holds.
     int lock_below = SQLITE_LOCK_NONE;
     sqlite3_int64 size = -1; ///< as SQLite last measured it under the present lock
+    /// The commit mark that SQLite read under the present lock, and what it and the size were under the latest lock
+    /// that saw both. Every commit changes the mark, and nothing but a commit leaves a container of another length,
+    /// so while the mark stays the same, the size is known without asking.
+    std::optional<CommitMark> mark;
+    CommitMark last_mark{};
+    sqlite3_int64 last_size = -1;
     /// Of a connection's own container: the one attached to it, whose shared lock needs this one's first.
     ContainerFile* attached = nullptr;
     /// Of an attached container: the connection's own one.
@@ -151,6 +164,36 @@ struct ContainerFile {
     {
         size = -1;
         read_streams = {};
+    }
+
+    /// This workstation's own write: what was seen of the container under this lock and before holds no more.
+    void forget_what_was_seen()
+    {
+        forget_read_ahead();
+        mark.reset();
+        last_size = -1;
+    }
+
+    void saw_commit_mark(const void* bytes)
+    {
+        std::memcpy(mark.emplace().data(), bytes, commit_mark_size);
+        if (size >= 0)
+            remember_look();
+        else if (last_size >= 0 && last_mark == *mark)
+            size = last_size;
+    }
+
+    void measured(sqlite3_int64 measured_size)
+    {
+        size = measured_size;
+        if (mark && size >= 0)
+            remember_look();
+    }
+
+    void remember_look()
+    {
+        last_mark = *mark;
+        last_size = size;
     }
 
     int lock_below_to(int level)
@@ -250,7 +293,7 @@ int write_container(sqlite3_file* file, const void* bytes, int size, sqlite3_int
 {
     ContainerFile& own = own_file(file);
     if (!own.is_journal) {
-        own.forget_read_ahead();
+        own.forget_what_was_seen();
         return own.real()->pMethods->xWrite(own.real(), bytes, size, at);
     }
     if (own.failure != SQLITE_OK)
@@ -266,9 +309,9 @@ int write_container(sqlite3_file* file, const void* bytes, int size, sqlite3_int
     return own.gathered.size() < most_gathered ? SQLITE_OK : own.write_out();
 }
 
-int read_container(sqlite3_file* file, void* bytes, int count, sqlite3_int64 at)
+/// What SQLite asked for, read ahead where a read follows on from those before it.
+int read_through(ContainerFile& own, void* bytes, int count, sqlite3_int64 at)
 {
-    ContainerFile& own = own_file(file);
     if (const int result = own.write_out(); result != SQLITE_OK)
         return result;
     // Without the lock, or before SQLite has measured the container under it, nothing is known to stay as read.
@@ -294,10 +337,21 @@ int read_container(sqlite3_file* file, void* bytes, int count, sqlite3_int64 at)
     return SQLITE_OK;
 }
 
+int read_container(sqlite3_file* file, void* bytes, int count, sqlite3_int64 at)
+{
+    ContainerFile& own = own_file(file);
+    const bool is_commit_mark = own.is_container && own.lock >= SQLITE_LOCK_SHARED && !own.mark &&
+                                at == commit_mark_at && count == commit_mark_size;
+    const int result = read_through(own, bytes, count, at);
+    if (result == SQLITE_OK && is_commit_mark)
+        own.saw_commit_mark(bytes);
+    return result;
+}
+
 int truncate_container(sqlite3_file* file, sqlite3_int64 size)
 {
     ContainerFile& own = own_file(file);
-    own.forget_read_ahead();
+    own.forget_what_was_seen();
     // Cut back to before the hole, the journal holds only what reached the file.
     if (size <= own.hole_at)
         own.failure = SQLITE_OK;
@@ -307,8 +361,13 @@ int truncate_container(sqlite3_file* file, sqlite3_int64 size)
 int measure_container(sqlite3_file* file, sqlite3_int64* size)
 {
     ContainerFile& own = own_file(file);
+    // Under the lock nobody else changes the container, and this workstation's own writes forget the size.
+    if (own.is_container && own.lock >= SQLITE_LOCK_SHARED && own.size >= 0) {
+        *size = own.size;
+        return SQLITE_OK;
+    }
     const int result = after_writing_out<&sqlite3_io_methods::xFileSize>(file, size);
-    own.size = result == SQLITE_OK && own.lock >= SQLITE_LOCK_SHARED ? *size : -1;
+    own.measured(result == SQLITE_OK && own.lock >= SQLITE_LOCK_SHARED ? *size : -1);
     return result;
 }
 
@@ -337,8 +396,10 @@ int lock_container(sqlite3_file* file, int level)
 int unlock_container(sqlite3_file* file, int level)
 {
     ContainerFile& own = own_file(file);
-    if (level < SQLITE_LOCK_SHARED)
+    if (level < SQLITE_LOCK_SHARED) {
         own.forget_read_ahead();
+        own.mark.reset();
+    }
     // Whatever the outcome, the lock counts as gone: SQLite reads afresh once it holds one again.
     own.lock = std::min(own.lock, level);
     if (own.held_for_attached && level < SQLITE_LOCK_SHARED)

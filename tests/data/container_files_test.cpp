@@ -330,5 +330,37 @@ TEST_F(ReadAhead, PagesThatATransactionWroteOutAreReadBackAsWritten)
     EXPECT_EQ(total(), 2 * first_total - rows);
 }
 
+// SQLite measures the container at each lock; while nobody has committed since its last look, its size is known.
+TEST_F(ReadAhead, TheContainerIsMeasuredAfreshWhenAnybodyChangedItsLength)
+{
+    const auto rows_now = [&] { return ws.db.count<NumDok>(); };
+    ASSERT_EQ(rows_now(), rows);
+    ASSERT_EQ(rows_now(), rows) << "a second look, with nothing committed between";
+    const std::unique_ptr<Workstation> other = other_workstation();
+    const auto other_commits = [&](const Sql& sql) {
+        Transaction transaction(other->db);
+        other->db.execute(sql);
+        transaction.commit();
+    };
+
+    other_commits({"INSERT INTO NUM_DOK (nazwa, numer) SELECT 'KW' || numer, numer FROM NUM_DOK"});
+    EXPECT_EQ(rows_now(), 2 * rows) << "the container grew";
+    other_commits({"DELETE FROM NUM_DOK WHERE numer > 10"});
+    other->db.execute(Sql::trusted("VACUUM"));
+    EXPECT_EQ(rows_now(), 20) << "the container shrank";
+    {
+        // Too small for the changed pages, which SQLite then writes to the container, and takes back.
+        ws.db.execute(Sql::trusted("PRAGMA cache_size = 10"));
+        Transaction transaction(ws.db);
+        ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) SELECT nazwa, numer + 100 FROM NUM_DOK"});
+        ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) SELECT nazwa, numer + 1000 FROM NUM_DOK"});
+    }
+    EXPECT_EQ(rows_now(), 20) << "after a transaction of our own that grew the container and was undone";
+    other_commits({"INSERT INTO NUM_DOK (nazwa, numer) SELECT 'KP' || numer, numer FROM NUM_DOK"});
+    EXPECT_EQ(rows_now(), 40);
+    EXPECT_EQ(ws.db.number(Sql::trusted("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'")),
+              0);
+}
+
 } // namespace
 } // namespace hrb
