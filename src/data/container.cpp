@@ -10,7 +10,10 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QUrl>
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <filesystem>
 
@@ -22,6 +25,7 @@ constexpr QStringView reindex_marker = u"inde.hrb";
 
 /// How every SQLite file begins.
 constexpr QByteArrayView sqlite_header{"SQLite format 3\0", 16};
+constexpr qint64 sqlite_header_size = 100;
 
 Failure not_a_container(const QString& file, const QString& lead)
 {
@@ -36,6 +40,11 @@ Failure not_a_container(const QString& file, const QString& lead)
                 .join(u"\n\n")};
 }
 
+Failure without_tables_of_ours(const QString& file)
+{
+    return not_a_container(file, u"Plik %1 jest bazą danych SQLite, ale bez tabel programu."_s.arg(file));
+}
+
 /// The table list of a container names at least one of the program's tables.
 bool has_tables_of_ours(Connection& container)
 {
@@ -43,6 +52,49 @@ bool has_tables_of_ours(Connection& container)
     container.query(Sql::trusted("SELECT name FROM sqlite_master WHERE type = 'table'"),
                     [&](const Record& row) { found = found || def_baza(row.text(0).toStdString()) != nullptr; });
     return found;
+}
+
+/// The beginning of a file, as much of it as the header of SQLite holds; nothing when it cannot be read.
+std::optional<QByteArray> header_of(const QString& file)
+{
+    QFile plain(file);
+    if (!plain.open(QFile::ReadOnly))
+        return std::nullopt;
+    return plain.read(sqlite_header_size);
+}
+
+/// SQLite reads a file that keeps a write-ahead log (bytes 18 and 19 of its header are 2) only by making the log's
+/// files beside it, and our opening would take it out of that mode, which rewrites it.
+bool keeps_write_ahead_log(QByteArrayView header)
+{
+    constexpr char wal = 2;
+    return header.size() > 19 && (header[18] == wal || header[19] == wal);
+}
+
+/// "file:///C:/dane/HRB.sqlite?...", "file:////serwer/dane/HRB.sqlite?...", "file:///home/anna/dane/HRB.sqlite?...".
+std::string sqlite_uri(const QString& file, const char* parameters)
+{
+    const QString path = QDir::fromNativeSeparators(QFileInfo(file).absoluteFilePath());
+    const QByteArray authority = path.startsWith(u'/') ? "//" : "///";
+    return ("file:" + authority + QUrl::toPercentEncoding(path, "/:") + '?' + parameters).toStdString();
+}
+
+enum class TableList { with_ours, without_ours, unreadable };
+
+/// Reads the table list as that of a file that nobody changes: without a lock, a journal or a log, and so without
+/// writing anything. What SQLite cannot read is left to the opening, which tells damage from the rest.
+TableList table_list(const QString& file)
+{
+    try {
+        const SQLite::Database look(sqlite_uri(file, "immutable=1"), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        SQLite::Statement names(look, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        while (names.executeStep())
+            if (def_baza(names.getColumn(0).getString()) != nullptr)
+                return TableList::with_ours;
+        return TableList::without_ours;
+    } catch (const SQLite::Exception&) {
+        return TableList::unreadable;
+    }
 }
 
 void take_in(Connection& container, const Table& table, const QString& file)
@@ -126,24 +178,37 @@ bool has_container(const QString& folder)
     return file.exists() && file.size() > 0;
 }
 
+void refuse_foreign_container(const QString& folder)
+{
+    const QString file = container_file(folder);
+    const std::optional<QByteArray> header = header_of(file);
+    if (!header || header->isEmpty())
+        return;
+    if (!header->startsWith(sqlite_header))
+        throw not_a_container(file, u"Plik %1 nie jest bazą danych programu."_s.arg(file));
+    if (table_list(file) == TableList::without_ours)
+        throw without_tables_of_ours(file);
+}
+
 void open_container(Connection& connection, const QString& folder)
 {
     const QString file = container_file(folder);
     // Looked at as a plain file first: SQLite takes a file of 0 bytes for an empty database, and any other file for
     // one until its first read.
-    if (QFile plain(file); plain.open(QFile::ReadOnly)) {
-        if (plain.size() == 0)
+    if (const std::optional<QByteArray> header = header_of(file)) {
+        if (header->isEmpty())
             throw Failure(Failure::Kind::foreign, file,
                           u"Plik %1 jest pusty. Uruchom program ponownie, a utworzy w nim bazę danych jak przy "
                           "pierwszym uruchomieniu.\n\nJeśli to nieudana kopia, przywróć bazę danych z kopii "
                           "zapasowej folderu danych."_s.arg(file));
-        if (plain.read(sqlite_header.size()) != sqlite_header)
-            throw not_a_container(file, u"Plik %1 nie jest bazą danych programu."_s.arg(file));
+        // Our containers never keep a write-ahead log, and for them the look would only read the table list twice.
+        if (!header->startsWith(sqlite_header) || keeps_write_ahead_log(*header))
+            refuse_foreign_container(folder);
     }
     connection.open(file);
     auto close_on_failure = qScopeGuard([&] { connection.close(); });
     if (!has_tables_of_ours(connection))
-        throw not_a_container(file, u"Plik %1 jest bazą danych SQLite, ale bez tabel programu."_s.arg(file));
+        throw without_tables_of_ours(file);
     close_on_failure.dismiss();
 }
 

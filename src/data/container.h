@@ -13,6 +13,11 @@ class Workstation;
 /// is made a container as at the first start.
 bool has_container(const QString& folder);
 
+/// Refuses, as `open_container` does, a file in the place of `folder`'s container that is not one, and passes a folder
+/// without a container or with one of 0 bytes. It only reads the file, and takes no lock on it: the start asks this
+/// before it writes anything into the folder. A file that SQLite cannot read passes too, for the opening to report.
+void refuse_foreign_container(const QString& folder);
+
 /// Opens `connection` on the container of `folder`. A file there that is not one (not SQLite, or without any of the
 /// program's tables) is refused with a `Failure::Kind::foreign` that names it and says what to do, and nothing is
 /// written into it.

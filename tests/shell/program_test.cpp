@@ -2,13 +2,38 @@
 
 #include "platform/files.h"
 #include "shell/strip_place.h"
+#include "support/damage.h"
 #include "support/driver.h"
 #include "support/salon.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDirIterator>
 
 namespace hrb {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+/// Each folder and file below `folder`, a file with a digest of its bytes.
+QStringList contents(const QString& folder)
+{
+    QStringList entries;
+    constexpr auto everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden;
+    for (QDirIterator found(folder, everything, QDirIterator::Subdirectories); found.hasNext();) {
+        const QFileInfo entry = found.nextFileInfo();
+        const QString name = QDir(folder).relativeFilePath(entry.filePath());
+        if (entry.isDir()) {
+            entries.append(name + u'/');
+            continue;
+        }
+        const QByteArray digest = QCryptographicHash::hash(read_file(entry.filePath()), QCryptographicHash::Sha256);
+        entries.append(name + u"  "_s + QString::fromLatin1(digest.toHex()));
+    }
+    entries.sort();
+    return entries;
+}
 
 /// A start folder in which the program has never run.
 class StartUpTest : public testing::Test {
@@ -101,7 +126,8 @@ TEST_F(StartUpTest, AFolderThatCannotBeMadeIsAskedForAgain)
     driver.expect_dialog("get_sys_dir", [](Window dialog) { dialog.click("Rezygnacja"); });
 
     EXPECT_FALSE(program.start());
-    EXPECT_EQ(driver.take_errors().size(), 1);
+    EXPECT_TRUE(driver.messages().value(0).contains(
+        u"Nie można utworzyć folderu %1"_s.arg(QDir::toNativeSeparators(data_folder))));
     EXPECT_EQ(driver.last_message(), u"Wcisnij ENTER..."_s);
 }
 
@@ -144,25 +170,65 @@ TEST_F(StartUpTest, AContainerOfNoBytesIsMadeAsAtTheFirstStart)
     EXPECT_TRUE(driver.last_message().contains(u"Kody dostępu")) << "the way to the first user";
 }
 
-TEST_F(StartUpTest, AFileThatIsNoContainerIsNamedAtTheStartAndAtEachModuleAndLeftAsItWas)
+TEST_F(StartUpTest, AFolderOfAnotherProgramIsNamedAndAskedAgainBeforeAnythingIsWrittenIntoIt)
+{
+    const QString file = container_file(data_folder);
+    for (const auto& [what, bytes] : no_containers(home.path())) {
+        QDir(data_folder).removeRecursively();
+        QFile::remove(home.filePath(u"WIN_HRB.MEM"_s));
+        make_folder(data_folder + u"/archiwum"_s);
+        replace_file(file, bytes);
+        replace_file(data_folder + u"/klienci.csv"_s, "Nowak;Anna;600100200\r\n");
+        replace_file(data_folder + u"/archiwum/2023.csv"_s, "Kowalska;Ewa;501200300\r\n");
+        const QStringList before = contents(data_folder);
+
+        // Chosen by hand at the first start, then found in WIN_HRB.MEM at the next.
+        for (const bool is_first_start : {true, false}) {
+            if (is_first_start)
+                driver.expect_dialog("get_sys_dir", [&](Window dialog) {
+                    dialog.type("pole_folder", data_folder);
+                    dialog.press(Qt::Key_Return);
+                });
+            driver.expect_dialog("get_sys_dir", [&](Window dialog) {
+                EXPECT_EQ(driver.messages().size(), 1) << what;
+                EXPECT_THAT(driver.last_message().toStdString(),
+                            AllOf(HasSubstr(file.toStdString()), HasSubstr("Niczego w nim nie zmieniono"),
+                                  HasSubstr("z kopii zapasowej")))
+                    << what;
+                EXPECT_EQ(dialog.text("pole_folder"), data_folder) << what;
+                dialog.click("Rezygnacja");
+            });
+            EXPECT_FALSE(Program(home.path(), [] {}).start()) << what;
+            EXPECT_EQ(driver.take_messages().value(1), u"Wcisnij ENTER..."_s) << what;
+            EXPECT_EQ(contents(data_folder), before) << what << (is_first_start ? ", the first start" : "");
+        }
+    }
+
+    // As the message says: where there is no backup, the file goes out of the folder.
+    QFile::rename(file, home.filePath(u"notatki.sqlite"_s));
+    ASSERT_TRUE(program.start());
+    EXPECT_TRUE(driver.messages().isEmpty());
+    for (const QString& name : {u"dokument"_s, u"HRB.sqlite"_s, u"VERSION.MEM"_s, u"STD.MEM"_s, u"klienci.csv"_s})
+        EXPECT_TRUE(has_file(name)) << name.toStdString();
+}
+
+TEST_F(StartUpTest, AFilePutInTheContainersPlaceIsNamedAtEachModuleAndLeftAsItWas)
 {
     prepare_data_folder();
+    ASSERT_TRUE(program.start());
     const QString file = container_file(data_folder);
+    // A copy from the wrong folder, say, put back while the program is open.
+    program.ws().db.close();
     replace_file(file, "Klienci do SMS-a:\r\nNowak 600 100 200\r\n");
     const QByteArray bytes = read_file(file);
-    const auto is_named = [&] {
-        return driver.last_message().contains(u"Plik %1 nie jest bazą danych programu"_s.arg(file)) &&
-               driver.last_message().contains(u"kopii zapasowej");
-    };
 
-    // The menu is still needed: its tools tell the same.
-    ASSERT_TRUE(program.start());
-    EXPECT_TRUE(is_named());
     for (const QString& item :
          {u"1 - START - SALON"_s, u"2 - START - KASA"_s, u"4 - REJESTR OBECNOŚCI"_s, u"Struktura baz danych"_s}) {
         driver.take_messages();
         choose(item);
-        EXPECT_TRUE(is_named()) << item.toStdString();
+        EXPECT_TRUE(driver.last_message().contains(u"Plik %1 nie jest bazą danych programu"_s.arg(file)) &&
+                    driver.last_message().contains(u"kopii zapasowej"))
+            << item.toStdString();
     }
     EXPECT_FALSE(has_quit);
     EXPECT_EQ(read_file(file), bytes);

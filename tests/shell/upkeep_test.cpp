@@ -170,6 +170,9 @@ TEST_F(MaintenanceOptions, MakeAContainerOfNoBytesAndNameAFileThatIsNoneLeavingI
 {
     const QString file = container_file(ws.sys_dir);
     ws.db.close();
+    // The other program's index.
+    replace_file(ws.path(u"notatki.idx"), "1 4 9");
+    const QStringList files = QDir(ws.sys_dir).entryList(QDir::Files);
     for (const auto& [what, bytes] : no_containers(home.path())) {
         replace_file(file, bytes);
         for (const Upkeep option : {Upkeep::index_files, Upkeep::structures, Upkeep::after_crash}) {
@@ -177,7 +180,7 @@ TEST_F(MaintenanceOptions, MakeAContainerOfNoBytesAndNameAFileThatIsNoneLeavingI
             EXPECT_TRUE(was_told(u"Plik %1"_s.arg(file))) << what;
             EXPECT_TRUE(was_told(u"przywróć bazę danych z kopii zapasowej")) << what;
             EXPECT_EQ(read_file(file), bytes) << what;
-            EXPECT_THAT(QDir(ws.sys_dir).entryList({u"HRB.sqlite*"_s}), testing::ElementsAre(u"HRB.sqlite"_s));
+            EXPECT_EQ(QDir(ws.sys_dir).entryList(QDir::Files), files) << what;
             driver.take_messages();
         }
     }

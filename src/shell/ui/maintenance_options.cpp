@@ -74,6 +74,9 @@ Outcome clean_up(Workstation& ws, const Progress& progress)
 /// Exclusive use and the wait notice end here, before any box waits for a person.
 Outcome carry_out(Workstation& ws, QWidget* parent, Upkeep option)
 {
+    // Before the lock, whose file would stay in another program's folder, and before "Struktura" deletes its *.idx
+    // files.
+    refuse_foreign_container(ws.sys_dir);
     const ExclusiveUse alone(ws, ExclusiveUse::Of::data_folder);
     if (!alone)
         return Setback{u"Z bazy danych korzysta inne stanowisko. Pozamykaj tam okna programu i spróbuj ponownie..."_s,

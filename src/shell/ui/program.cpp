@@ -55,21 +55,7 @@ bool Program::start()
 
 bool Program::start_up()
 {
-    const std::optional<QString> sys_dir = find_data_folder();
-    if (!sys_dir)
-        return false;
-    // Relative paths in the settings count from the data folder.
-    QDir::setCurrent(*sys_dir);
-    ws_.emplace(*sys_dir);
-    show_waits(ws_->db);
-    application().storage = &ws_->db;
-    application().error_handler = [this](const std::exception& error, QWidget* parent) {
-        follow(P_ErrHandle(*ws_, error, parent));
-    };
-
-    // Before any file is touched: the break may be for work on those very files.
-    stop_sys_.emplace(*ws_, quit_);
-    if (!stop_sys_->admits_start())
+    if (!find_data_folder())
         return false;
 
     starter_.emplace();
@@ -87,21 +73,53 @@ bool Program::start_up()
     return true;
 }
 
-std::optional<QString> Program::find_data_folder()
+bool Program::find_data_folder()
 {
     QString typed = start_folder_.sys_dir();
     if (typed.isEmpty())
         typed = get_sys_dir(nullptr, start_folder_).value_or(QString());
 
     while (!typed.isEmpty()) {
-        const QString sys_dir = start_folder_.locate(typed);
-        if (guarded(nullptr, [&] { make_folder(path_in(sys_dir, u"dokument"_s)); }))
-            return sys_dir;
-        // The menu's way to change the folder is out of reach until there is one that works.
-        typed = get_sys_dir(nullptr, start_folder_).value_or(QString());
+        switch (arrive_at(start_folder_.locate(typed))) {
+        case Arrival::settled:
+            return true;
+        case Arrival::during_a_break:
+            return false;
+        case Arrival::unusable:
+            // The menu's way to change the folder is out of reach until there is one that works.
+            typed = get_sys_dir(nullptr, start_folder_).value_or(QString());
+        }
     }
     warn(nullptr, u"Wcisnij ENTER..."_s, u"Niezdefiniowany folder systemu WIN_HRB"_s);
-    return std::nullopt;
+    return false;
+}
+
+Program::Arrival Program::arrive_at(const QString& sys_dir)
+{
+    ws_.emplace(sys_dir);
+    show_waits(ws_->db);
+    application().storage = &ws_->db;
+    application().error_handler = [this](const std::exception& error, QWidget* parent) {
+        follow(P_ErrHandle(*ws_, error, parent));
+    };
+
+    // Before any file is touched: the break may be for work on those very files.
+    stop_sys_.emplace(*ws_, quit_);
+    if (!stop_sys_->admits_start())
+        return Arrival::during_a_break;
+
+    const bool usable = guarded(nullptr, [&] {
+        // Another program's folder is left as it was: without our settings, without a folder for documents.
+        refuse_foreign_container(sys_dir);
+        make_folder(ws_->path(u"dokument"));
+    });
+    if (!usable) {
+        stop_sys_.reset(); // the program does not work here, and the next folder brings another workstation
+        return Arrival::unusable;
+    }
+    // Relative paths in the settings count from the data folder.
+    QDir::setCurrent(sys_dir);
+    return Arrival::settled;
 }
 
 bool Program::load_settings()

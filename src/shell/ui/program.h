@@ -27,8 +27,16 @@ public:
     [[nodiscard]] Workstation& ws() { return *ws_; }
 
 private:
+    /// How the start fares in one data folder.
+    enum class Arrival {
+        settled,
+        unusable, ///< it cannot be made, or its container belongs to something else
+        during_a_break,
+    };
+
     bool start_up();
-    std::optional<QString> find_data_folder();
+    bool find_data_folder();
+    Arrival arrive_at(const QString& sys_dir);
     bool load_settings();
     void show_strip();
     void check_container();
