@@ -129,20 +129,14 @@ BookingChange set_booking_vip(Workstation& ws, Recno booking, int vip)
 
 QString history_note(const Workstation& ws, const BookingEntry& before)
 {
-    const auto note = [&](const QString& opis) {
-        const QStringList lines{
-            note_rule,
-            ttoc(ws.clock.now()) + u"  "_s + ws.user->has_user,
-            u"telefon: %1  %2"_s.arg(before.telefon.trimmed(), before.komorka.trimmed()),
-            u"zakres: "_s + opis,
-            u"godzina: %1 %2  czas: %3"_s.arg(dtoc(before.data), before.godzina, QString::number(before.czas)),
-        };
-        return lines.join(u'\r');
+    const QStringList lines{
+        note_rule,
+        ttoc(ws.clock.now()) + u"  "_s + ws.user->has_user,
+        u"telefon: %1  %2"_s.arg(before.telefon.trimmed(), before.komorka.trimmed()),
+        note_zakres + before.opis.trimmed(),
+        u"godzina: %1 %2  czas: %3"_s.arg(dtoc(before.data), before.godzina, QString::number(before.czas)),
     };
-    // A text as long as the booking's field would leave a note wider than the remarks.
-    const QString opis = before.opis.trimmed();
-    const qsizetype over = note(opis).size() - remarks_width();
-    return note(over > 0 ? shortened(opis, opis.size() - over) : opis);
+    return lines.join(u'\r');
 }
 
 QString corrected_remarks(const QString& remarks, const QString& notes)

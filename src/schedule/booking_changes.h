@@ -33,9 +33,10 @@ struct BookingEntry {
     QString komorka;
 };
 
-/// What a correction adds to the remarks, so that the earlier values are kept. It fits the remarks on its own.
+/// What a correction adds to the remarks, so that the earlier values are kept.
 QString history_note(const Workstation& ws, const BookingEntry& before);
-/// The remarks with the notes of a correction behind them, as they are stored: the newest note whole.
+/// The remarks with the notes of a correction behind them, as they are stored: in the remarks' width, as `with_notes`
+/// fits them.
 QString corrected_remarks(const QString& remarks, const QString& notes);
 
 /// Whether a correction takes this "hh:mm": any hour up to the end of the schedule's day.

@@ -6,6 +6,12 @@ namespace {
 
 const QString ellipsis = u"..."_s;
 
+/// What ends a word, and is left out before the dots.
+bool ends_a_word(QChar letter)
+{
+    return letter.isSpace() || u",;:"_s.contains(letter);
+}
+
 struct Remarks {
     QString written;   ///< before the first note
     QStringList notes; ///< the oldest first, each with its rule
@@ -23,10 +29,36 @@ Remarks split(const QString& text)
     return remarks;
 }
 
-/// What ends a word, and is left out before the dots.
-bool ends_a_word(QChar letter)
+/// A note as its "zakres" text and the fixed lines around it.
+struct Note {
+    QString head;   ///< the rule, the date and user, the phones, and the "zakres" line's label
+    QString zakres; ///< the booking's earlier text, which may itself run over lines
+    QString tail;   ///< the hour, the note's last line
+};
+
+Note parse(const QString& note)
 {
-    return letter.isSpace() || u",;:"_s.contains(letter);
+    const qsizetype label = note.indexOf(u'\r' + note_zakres);
+    if (label < 0)
+        return {.head = note};
+    const qsizetype start = label + 1 + note_zakres.size();
+    qsizetype end = note.lastIndexOf(u'\r');
+    if (end < start)
+        end = note.size();
+    return {.head = note.left(start), .zakres = note.mid(start, end - start), .tail = note.mid(end)};
+}
+
+/// `note` in `width` characters, as far as shortening its "zakres" text gets it there. A text that gives way whole
+/// leaves its dots, so that the note does not tell of a booking without one.
+QString fitted(const QString& note, qsizetype width)
+{
+    if (note.size() <= width)
+        return note;
+    const Note parts = parse(note);
+    QString zakres = shortened(parts.zakres, width - parts.head.size() - parts.tail.size());
+    if (zakres.isEmpty() && !parts.zakres.isEmpty())
+        zakres = ellipsis;
+    return parts.head + zakres + parts.tail;
 }
 
 } // namespace
@@ -37,9 +69,9 @@ QString with_notes(const QString& remarks, const QString& notes, qsizetype width
     if (parts.notes.isEmpty())
         return shortened(parts.written, width);
 
-    // The older notes give way before what someone wrote does.
-    QString kept = shortened(parts.notes.last(), width);
+    // What someone wrote outranks the older notes and the newest note's "zakres", though not its fixed lines.
     const qsizetype room = width - parts.written.size();
+    QString kept = fitted(parts.notes.last(), room);
     for (auto older = std::next(parts.notes.crbegin());
          older != parts.notes.crend() && kept.size() + older->size() <= room; ++older)
         kept.prepend(*older);

@@ -9,10 +9,13 @@ namespace hrb {
 /// Each note begins with this line, so that the notes can be told apart. What stands before the first note was
 /// written into the remarks by someone.
 inline const QString note_rule = u'\r' + QString(29, u'-');
+/// The line of a note that holds the booking's earlier text, its "zakres". The note's other lines are fixed.
+inline const QString note_zakres = u"zakres: "_s;
 
-/// `remarks` with `notes` behind them, in `width` characters. When they do not fit, the oldest notes give way, whole,
-/// and none is left out between two that stay; should the newest note still not fit beside what was written before
-/// the first note, that is shortened. The newest note is always whole unless it alone is wider than `width`.
+/// `remarks` with `notes` behind them, in `width` characters. What was written before the first note may hold an
+/// allergy, so when they do not fit, the oldest notes give way first, whole, and none is left out between two that
+/// stay; next the newest note's "zakres" text is shortened, down to its dots; what was written is shortened last, and
+/// only as far as the newest note's fixed lines need. The newest note always keeps its fixed lines.
 QString with_notes(const QString& remarks, const QString& notes, qsizetype width);
 
 /// `text` when it fits in `width` characters; else its words that fit with "..." behind them, or nothing when not even

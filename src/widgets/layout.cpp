@@ -194,12 +194,12 @@ private:
                 made.grows |= Qt::Horizontal;
             if (made.grows & Qt::Horizontal)
                 layout->setColumnStretch(column + span - 1, item.kind_ == Kind::grow ? item.number_ : 1);
-            if (made.grows & Qt::Vertical) {
+            if (made.grows & Qt::Vertical)
                 layout->setRowStretch(row, 1);
-                if (caption) {
-                    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                    caption->setContentsMargins(0, 4, 0, 0);
-                }
+            // A caption stands beside the first line of what has several, tall or not.
+            if (caption && ((made.grows & Qt::Vertical) || qobject_cast<Memo*>(made.widget))) {
+                caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                caption->setContentsMargins(0, 4, 0, 0);
             }
             if (caption && made.widget && caption->text().contains(u'&'))
                 caption->setBuddy(made.widget);

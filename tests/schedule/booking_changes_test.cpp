@@ -1,5 +1,6 @@
 #include "clients/client.h"
 #include "schedule/booking_changes.h"
+#include "schedule/booking_notes.h"
 #include "schedule/bookings.h"
 #include "schedule/month_sheet.h"
 #include "schedule/reservation.h"
@@ -140,7 +141,7 @@ TEST_F(BookingRules, ANoteOfATextAsLongAsTheBookingsFitsTheRemarksWithItsHour)
     EXPECT_EQ(correct_booking(ws, booking.recno, {opened, opened, note}), BookingChange::done);
 
     const QString uwagi = reread(booking).uwagi;
-    EXPECT_EQ(uwagi, note);
+    EXPECT_TRUE(uwagi.startsWith(note_rule + u"\r2024.03.14 10:00:00  ANNA\rtelefon:   \rzakres: "_s));
     EXPECT_LE(uwagi.size(), field_of(&Schedul::uwagi).width);
     EXPECT_TRUE(uwagi.contains(u"\rzakres: strzyżenie i modelowanie, strzyżenie"_s));
     EXPECT_TRUE(uwagi.endsWith(u"modelowanie...\rgodzina: 2024.03.14 12:00  czas: 45"_s)) << uwagi.toStdString();

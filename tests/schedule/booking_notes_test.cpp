@@ -5,18 +5,24 @@
 namespace hrb {
 namespace {
 
+const QString written = u"Uczulona na amoniak"_s;
+
+/// A note as a correction writes it, with fewer fixed lines.
 QString note(const QString& zakres)
 {
-    return note_rule + u"\rzakres: "_s + zakres;
+    return note_rule + u"\r2024.03.14 10:00:00  ANNA\r"_s + note_zakres + zakres + u"\rgodzina: 12:00"_s;
+}
+
+qsizetype width(const QStringList& texts)
+{
+    return texts.join(QString()).size();
 }
 
 TEST(BookingNotes, TheNewestNoteIsWholeAndTheOldestGiveWayWhole)
 {
-    const QString written = u"Uczulona na amoniak"_s;
     const QString first = note(u"Strzyżenie damskie"_s);
     const QString second = note(u"Koloryzacja, strzyżenie i modelowanie"_s);
     const QString third = note(u"Henna brwi"_s);
-    const auto width = [](const QStringList& texts) { return texts.join(QString()).size(); };
     const struct {
         const char* name;
         QString remarks;
@@ -33,11 +39,34 @@ TEST(BookingNotes, TheNewestNoteIsWholeAndTheOldestGiveWayWhole)
          width({written, second, third}), written + second + third},
         {"and the older of them gives way first", written, second + third, width({written, third}) + 5,
          written + third},
-        {"what was written is shortened at a word", written + first, second, second.size() + 12,
-         u"Uczulona..."_s + second},
-        {"and is left out when no word of it fits", written, third, third.size() + 10, third},
-        {"a note wider than the remarks", {}, second, second.size() - 8, note(u"Koloryzacja, strzyżenie i..."_s)},
         {"nothing to add", written, {}, 250, written},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(with_notes(c.remarks, c.notes, c.width), c.stored) << c.name;
+}
+
+TEST(BookingNotes, WhatWasWrittenGivesWayOnlyToTheNewestNotesFixedLines)
+{
+    const QString older = note(u"Henna brwi"_s);
+    const QString newest = note(u"Koloryzacja, strzyżenie i modelowanie"_s);
+    const QString dots = note(u"..."_s);
+    const struct {
+        const char* name;
+        QString remarks;
+        QString notes;
+        qsizetype width;
+        QString stored;
+    } cases[] = {
+        {"the older note gives way before the text is shortened", written + older, newest, width({written, newest}),
+         written + newest},
+        {"the text is shortened at a word", written + older, newest, width({written, newest}) - 8,
+         written + note(u"Koloryzacja, strzyżenie i..."_s)},
+        {"down to its dots", written, newest, width({written, dots}), written + dots},
+        {"what was written is shortened only as far as the fixed lines need", written, newest, dots.size() + 14,
+         u"Uczulona na..."_s + dots},
+        {"and is left out when no word of it fits", written, newest, dots.size() + 10, dots},
+        {"a note without a text gets no dots", written, note({}), note({}).size() + 14, u"Uczulona na..."_s + note({})},
+        {"a note wider than the remarks", {}, newest, newest.size() - 8, note(u"Koloryzacja, strzyżenie i..."_s)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(with_notes(c.remarks, c.notes, c.width), c.stored) << c.name;

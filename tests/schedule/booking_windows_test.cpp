@@ -1,5 +1,6 @@
 #include "clients/client.h"
 #include "schedule/booking_changes.h"
+#include "schedule/booking_notes.h"
 #include "schedule/ui/booking_card.h"
 #include "schedule/ui/calendar_page.h"
 #include "schedule/ui/new_reservation.h"
@@ -254,6 +255,62 @@ TEST_F(BookingWindows, EachCorrectionsNoteIsKeptWholeAndTheOldestGiveWay)
     open_card(booking, [&](Window card) {
         EXPECT_EQ(card.text("pole_zakres"), services[2]);
         card.screenshot("pok_graf1_notes");
+    });
+}
+
+TEST_F(BookingWindows, WhatCameWrittenWithABookingOutranksTheEarlierTextOfEachCorrection)
+{
+    const Klienci katarzyna = register_client(
+        ws,
+        {.nazwa = u"WIŚNIEWSKA"_s, .imie = u"Katarzyna"_s, .nazwisko = u"Wiśniewska"_s, .komorka = u"692 418 305"_s});
+    const QString allergy = u"Uczulona na amoniak i PPD: przed koloryzacją próba uczuleniowa 48 h, tylko farby bez "
+                            "amoniaku. Wrażliwa skóra głowy, bez peelingu"_s;
+    // The booking's text, then what each correction types: all as long as the remarks' room beside the allergy.
+    const QString services[] = {
+        u"Koloryzacja globalna farbą bez amoniaku, tonowanie połysku, strzyżenie damskie z grzywką, modelowanie na "
+        "szczotkę, regeneracja keratynowa z ampułką, masaż skóry głowy, stylizacja fal na lokówce i utrwalenie "
+        "lakierem o lekkim chwycie, finisz"_s,
+        u"Balayage z tonowaniem na chłodny beż, strzyżenie końcówek, pielęgnacja Olaplex w trzech krokach, maska "
+        "nawilżająca pod ciepłym ręcznikiem, modelowanie na dyfuzorze, henna, regulacja brwi, przedłużanie rzęs "
+        "metodą jeden do jednego, około 2 h"_s,
+        u"Koloryzacja odrostów bez amoniaku, pasemka z folii przy twarzy, strzyżenie na mokro, zabieg wygładzający z "
+        "keratyną, prostowanie i nabłyszczanie, modelowanie na wieczór, makijaż okolicznościowy, manicure hybrydowy "
+        "w odcieniu nude, depilacja"_s,
+        u"Strzyżenie damskie z cieniowaniem, koloryzacja pasm przy twarzy, tonowanie platynowego blondu, "
+        "rekonstrukcja włosów z ampułką, upięcie wieczorowe z warkoczem, stylizacja brwi i rzęs, pedicure klasyczny "
+        "z parafiną, masaż dłoni i przedramion."_s,
+        u"Ombre na ciemnym blondzie z przejściem w karmel, strzyżenie grzywki, odżywka proteinowa, delikatny zabieg "
+        "łagodzący na wrażliwą skórę głowy, modelowanie na szczotkę okrągłą, fale na prostownicy, henna pudrowa "
+        "brwi, laminacja rzęs z botoksem"_s,
+    };
+    ASSERT_EQ(allergy.size(), 129);
+    for (const QString& text : services)
+        ASSERT_EQ(text.size(), 240);
+    const Schedul booking = add(Schedul{.data = today,
+                                        .godzina = u"12:00"_s,
+                                        .klient = katarzyna.kod,
+                                        .kln_opis = u"Wiśniewska Katarzyna"_s,
+                                        .opis = services[0],
+                                        .czas = 120,
+                                        .pracownik = 3,
+                                        .uwagi = allergy});
+
+    for (int correction = 1; correction <= 4; ++correction) {
+        ws.clock.advance(600);
+        open_card(booking, [&](Window card) {
+            card.click("Skoryguj");
+            card.fill("pole_zakres", services[correction]);
+            card.click("Zapisz");
+        });
+        // The note keeps its date, user, phones and hour, and its earlier text gives way to the allergy.
+        const QString note = note_rule + u"\r"_s + ttoc(ws.clock.now()) +
+                             u"  ANNA\rtelefon:   692 418 305\rzakres: ...\rgodzina: 2024.03.14 12:00  czas: 120"_s;
+        EXPECT_EQ(reread(booking).uwagi, allergy.left(allergy.indexOf(u", bez peelingu"_s)) + u"..."_s + note)
+            << correction;
+    }
+    open_card(booking, [&](Window card) {
+        EXPECT_EQ(card.text("pole_uwagi"), reread(booking).uwagi.replace(u'\r', u'\n'));
+        card.screenshot("pok_graf1_allergy");
     });
 }
 

@@ -31,6 +31,8 @@ public:
 private:
     void lay_out()
     {
+        // The visit's text takes five lines at most; the room to spare goes to the remarks, where the notes gather.
+        pole_zakres->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         const Form visit{
             {u"Klient:"_s, Row{pole_kod, Grow{pole_opis}, lab_vip}},
             {u"Telefon:"_s, Row{pole_tel, u"Komórka:"_s, pole_kom}},
@@ -246,8 +248,8 @@ private:
     QLabel* lab_blad = label("lab_blad");
     IntegerField* pole_czas = read_only(integer_field("pole_czas", 6));
     HourField* pole_zak = read_only(hour_field("pole_zak"));
-    Memo* pole_zakres = read_only(memo("pole_zakres", 3, 250));
-    Memo* pole_uwagi = read_only(memo("pole_uwagi", 6));
+    Memo* pole_zakres = read_only(memo("pole_zakres", 5, 250));
+    Memo* pole_uwagi = read_only(memo("pole_uwagi", 8));
     QPushButton* bt_kor = button("bt_kor", u"S&koryguj"_s);
     QPushButton* bt_zap = button("bt_zap", u"Zapi&sz"_s);
 
