@@ -245,8 +245,8 @@ int measure_moves(const MovesChoices& choices)
     const auto start = [&](const ChildProgram& program, const char* kind) {
         ++started;
         const QString tale = u"%1/%2/%3.tale"_s.arg(tales, QLatin1StringView(kind)).arg(started);
-        return std::make_unique<ChildProcess>(program, QStringList{data, second, tale, QString::number(dice()),
-                                                                   QString::number(choices.failing)});
+        return std::make_unique<ChildProcess>(
+            program, QStringList{data, second, tale, QString::number(dice()), QString::number(choices.failing)});
     };
     int kills = 0;
     int unsound_rounds = 0;
@@ -283,17 +283,18 @@ int measure_moves(const MovesChoices& choices)
         const auto found = counts.find(outcome);
         return found == counts.end() ? 0 : found->second;
     };
-    std::cout << choices.writers << " writers and " << choices.readers << " readers, " << choices.rounds
-              << " rounds of " << choices.seconds << " s, writes failing at " << choices.failing / 10.0 << " %\n\n"
-              << "| Rounds | Kills | Failed writes | Commits | Writes refused as busy | Writes failed | Reader events | "
-                 "Reads refused as busy | Reads failed | Wrong sums in an event | Rounds after which the books were "
-                 "wrong |\n"
-              << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n"
-              << "| " << choices.rounds << " | " << kills << " | "
-              << of(written, Tale::failed_write) + of(read, Tale::failed_write) << " | " << of(written, Tale::commit)
-              << " | " << of(written, Tale::refused) << " | " << of(written, Tale::failed) << " | "
-              << of(read, Tale::event) + of(read, Tale::wrong) << " | " << of(read, Tale::refused) << " | "
-              << of(read, Tale::failed) << " | " << of(read, Tale::wrong) << " | " << unsound_rounds << " |\n";
+    std::cout
+        << choices.writers << " writers and " << choices.readers << " readers, " << choices.rounds << " rounds of "
+        << choices.seconds << " s, writes failing at " << choices.failing / 10.0 << " %\n\n"
+        << "| Rounds | Kills | Failed writes | Commits | Writes refused as busy | Writes failed | Reader events | "
+           "Reads refused as busy | Reads failed | Wrong sums in an event | Rounds after which the books were "
+           "wrong |\n"
+        << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n"
+        << "| " << choices.rounds << " | " << kills << " | "
+        << of(written, Tale::failed_write) + of(read, Tale::failed_write) << " | " << of(written, Tale::commit) << " | "
+        << of(written, Tale::refused) << " | " << of(written, Tale::failed) << " | "
+        << of(read, Tale::event) + of(read, Tale::wrong) << " | " << of(read, Tale::refused) << " | "
+        << of(read, Tale::failed) << " | " << of(read, Tale::wrong) << " | " << unsound_rounds << " |\n";
     return of(read, Tale::wrong) + unsound_rounds == 0 ? 0 : 1;
 }
 
@@ -347,7 +348,10 @@ const ChildProgram reading_desk("reading_desk", [](const QStringList& arguments)
     if (!file.open(QFile::WriteOnly))
         throw std::runtime_error("the events cannot be written");
     for (const Event& event : events)
-        file.write(u"%1 %2 %3\n"_s.arg(event.began).arg(event.ended).arg(QLatin1Char(static_cast<char>(event.outcome))).toUtf8());
+        file.write(u"%1 %2 %3\n"_s.arg(event.began)
+                       .arg(event.ended)
+                       .arg(QLatin1Char(static_cast<char>(event.outcome)))
+                       .toUtf8());
 });
 
 std::vector<Event> events_in(const QString& file)
@@ -385,8 +389,7 @@ int measure_stops(int desks, int stops)
     std::vector<std::unique_ptr<ChildProcess>> reading;
     for (int i = 0; i < desks; ++i)
         reading.push_back(std::make_unique<ChildProcess>(
-            reading_desk,
-            QStringList{data, second, work.filePath(u"desk%1.events"_s.arg(i)), QString::number(end)}));
+            reading_desk, QStringList{data, second, work.filePath(u"desk%1.events"_s.arg(i)), QString::number(end)}));
     for (auto& desk : reading)
         desk->await_ready();
     for (auto& desk : reading)
@@ -432,8 +435,8 @@ int measure_stops(int desks, int stops)
                                       : whole_again_ms[static_cast<std::size_t>(share * (whole_again_ms.size() - 1))];
     };
     std::cout << "| " << desks << " | " << stopped_at.size() << " | " << at(0.5) << " ms | " << at(1.0) << " ms | "
-              << all_events << " | " << after_stops[Outcome::wrong] << " | " << after_stops[Outcome::refused]
-              << " | " << after_stops[Outcome::failed] << " |\n";
+              << all_events << " | " << after_stops[Outcome::wrong] << " | " << after_stops[Outcome::refused] << " | "
+              << after_stops[Outcome::failed] << " |\n";
     return after_stops[Outcome::wrong] == 0 ? 0 : 1;
 }
 
