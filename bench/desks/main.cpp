@@ -13,8 +13,8 @@
 
 #include "data/connection.h"
 #include "data/database.h"
-#include "failing_writes.h"
 #include "support/child_process.h"
+#include "support/failing_files.h"
 #include "support/salon.h"
 
 #include <QCoreApplication>
@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -53,13 +54,24 @@ public:
     static constexpr char commit = 'c', refused = 'b', failed = 'f', event = 'e', wrong = 'w', failed_write = 'x';
 
     explicit Tale(const QString& file) : file_(std::fopen(QFile::encodeName(file).constData(), "ab")) {}
+    /// From now on a write below the program's file system fails at random with this share, per mille, and is told.
+    void fail_writes(int per_mille, unsigned seed)
+    {
+        lay_failing_files_below();
+        judge_writes([this, per_mille, dice = std::mt19937(seed)](bool) mutable {
+            if (std::uniform_int_distribution<int>(0, 999)(dice) >= per_mille)
+                return SQLITE_OK;
+            ++failed_writes_;
+            return SQLITE_IOERR_WRITE;
+        });
+    }
     ~Tale() { std::fclose(file_); }
     Tale(const Tale&) = delete;
     Tale& operator=(const Tale&) = delete;
 
     void tell(char outcome)
     {
-        for (; failed_writes_told_ < desks::failed_writes(); ++failed_writes_told_)
+        for (; failed_writes_told_ < failed_writes_; ++failed_writes_told_)
             std::fputc(failed_write, file_);
         std::fputc(outcome, file_);
         std::fflush(file_);
@@ -69,6 +81,7 @@ public:
 
 private:
     std::FILE* file_;
+    int failed_writes_ = 0;
     int failed_writes_told_ = 0;
 };
 
@@ -76,7 +89,7 @@ private:
 struct Desk {
     explicit Desk(const QStringList& arguments) : tale(arguments[2]), dice(arguments[3].toUInt())
     {
-        desks::fail_writes(arguments[4].toInt(), arguments[3].toUInt());
+        tale.fail_writes(arguments[4].toInt(), arguments[3].toUInt());
         // A failure of the opening itself is told as well, and the desk tries again as a receptionist would.
         for (;;) {
             try {
@@ -90,9 +103,9 @@ struct Desk {
         }
     }
 
-    Connection db;
-    Tale tale;
+    Tale tale; ///< first made and last gone: the connection's writes tell it of their failures
     std::mt19937 dice;
+    Connection db;
 };
 
 QString key_of(int row)

@@ -1,4 +1,5 @@
 #include "data/container_files.h"
+#include "support/failing_files.h"
 #include "support/salon.h"
 
 #include <QFile>
@@ -9,86 +10,17 @@
 namespace hrb {
 namespace {
 
-/// The file system below the containers' own: the default one, but for a journal's write that fails as on a full disk.
-/// It becomes the default before the tests begin, and so lies below the containers' file system, which is made over
-/// whichever is the default at the first connection.
-struct FailingFiles {
-    sqlite3_vfs vfs{};
-    sqlite3_vfs* below = nullptr;
-    sqlite3_io_methods methods{};
-    /// How many of a journal's writes still go through before one fails; after it, they go through again, as when
-    /// room is made on the disk. Negative: none fails.
-    int journal_writes_before_failure = -1;
-};
+/// How many of a journal's writes still go through before one fails as on a full disk; after it, they go through
+/// again, as when room is made on the disk. Negative: none fails.
+int journal_writes_before_failure = -1; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the disk's
 
-FailingFiles failing_files; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): SQLite's, as the file system
-
-struct FailingFile {
-    sqlite3_file base;
-    bool is_journal;
-
-    [[nodiscard]] sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-};
-
-sqlite3_file* real_of(sqlite3_file* file)
-{
-    return reinterpret_cast<FailingFile*>(file)->real();
-}
-
-template <auto method, class... Arguments>
-auto passed(sqlite3_file* file, Arguments... arguments)
-{
-    sqlite3_file* const real = real_of(file);
-    return (real->pMethods->*method)(real, arguments...);
-}
-
-int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at)
-{
-    if (reinterpret_cast<FailingFile*>(file)->is_journal && failing_files.journal_writes_before_failure >= 0 &&
-        failing_files.journal_writes_before_failure-- == 0)
-        return SQLITE_FULL;
-    return passed<&sqlite3_io_methods::xWrite>(file, bytes, size, at);
-}
-
-int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags)
-{
-    auto* own = new (file) FailingFile{.base = {nullptr}, .is_journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0};
-    const int result = failing_files.below->xOpen(failing_files.below, name, own->real(), flags, out_flags);
-    if (own->real()->pMethods != nullptr)
-        own->base.pMethods = &failing_files.methods;
-    return result;
-}
-
-[[maybe_unused]] const bool failing_files_lie_below = [] {
-    FailingFiles& files = failing_files;
-    files.below = sqlite3_vfs_find(nullptr);
-    files.vfs = *files.below;
-    files.vfs.zName = "failing-files";
-    files.vfs.szOsFile = static_cast<int>(sizeof(FailingFile)) + files.below->szOsFile;
-    files.vfs.xOpen = open;
-    files.vfs.pNext = nullptr;
-    files.methods = {
-        .iVersion = 3,
-        .xClose = passed<&sqlite3_io_methods::xClose>,
-        .xRead = passed<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
-        .xWrite = write,
-        .xTruncate = passed<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
-        .xSync = passed<&sqlite3_io_methods::xSync, int>,
-        .xFileSize = passed<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
-        .xLock = passed<&sqlite3_io_methods::xLock, int>,
-        .xUnlock = passed<&sqlite3_io_methods::xUnlock, int>,
-        .xCheckReservedLock = passed<&sqlite3_io_methods::xCheckReservedLock, int*>,
-        .xFileControl = passed<&sqlite3_io_methods::xFileControl, int, void*>,
-        .xSectorSize = passed<&sqlite3_io_methods::xSectorSize>,
-        .xDeviceCharacteristics = passed<&sqlite3_io_methods::xDeviceCharacteristics>,
-        .xShmMap = passed<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
-        .xShmLock = passed<&sqlite3_io_methods::xShmLock, int, int, int>,
-        .xShmBarrier = passed<&sqlite3_io_methods::xShmBarrier>,
-        .xShmUnmap = passed<&sqlite3_io_methods::xShmUnmap, int>,
-        .xFetch = passed<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
-        .xUnfetch = passed<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
-    };
-    return sqlite3_vfs_register(&files.vfs, 1) == SQLITE_OK;
+[[maybe_unused]] const bool journal_writes_may_fail = [] {
+    lay_failing_files_below();
+    judge_writes([](bool is_journal) {
+        return is_journal && journal_writes_before_failure >= 0 && journal_writes_before_failure-- == 0 ? SQLITE_FULL
+                                                                                                        : SQLITE_OK;
+    });
+    return true;
 }();
 
 /// A journal opened through the containers' file system as SQLite opens one, beside its container.
@@ -147,7 +79,7 @@ struct JournalOnAFullDisk : testing::Test {
         QFile file(container);
         EXPECT_TRUE(file.open(QFile::WriteOnly));
     }
-    ~JournalOnAFullDisk() override { failing_files.journal_writes_before_failure = -1; }
+    ~JournalOnAFullDisk() override { journal_writes_before_failure = -1; }
 
     /// Writes a piece that reaches the file, and one gathered after it whose write-out fails.
     void lose_a_piece(JournalFile& journal)
@@ -155,9 +87,9 @@ struct JournalOnAFullDisk : testing::Test {
         ASSERT_EQ(journal.write('a', 1000, 0), SQLITE_OK);
         ASSERT_EQ(journal.sync(), SQLITE_OK);
         ASSERT_EQ(journal.write('b', 1000, 1000), SQLITE_OK);
-        failing_files.journal_writes_before_failure = 0;
+        journal_writes_before_failure = 0;
         ASSERT_EQ(journal.sync(), SQLITE_FULL);
-        ASSERT_EQ(failing_files.journal_writes_before_failure, -1) << "the disk has room again";
+        ASSERT_EQ(journal_writes_before_failure, -1) << "the disk has room again";
     }
 
     TemporaryHome home;
@@ -226,7 +158,7 @@ TEST_P(ActionOnAFullDisk, IsUndoneWholeWhereverItsJournalFailedToReachTheFile)
     ws.db.execute(Sql::trusted(GetParam().cache));
     for (int failing = 0;; failing += 5) {
         const QString before = dump_of(ws.db);
-        failing_files.journal_writes_before_failure = failing;
+        journal_writes_before_failure = failing;
         try {
             Transaction transaction(ws.db);
             ws.db.execute({"UPDATE KLIENCI SET nazwa = 'ZMIANA' WHERE kod <= 10"});
@@ -246,8 +178,8 @@ TEST_P(ActionOnAFullDisk, IsUndoneWholeWhereverItsJournalFailedToReachTheFile)
             EXPECT_TRUE(commits_without_waiting(ws.db.file()));
             continue;
         }
-        EXPECT_GE(failing_files.journal_writes_before_failure, 0) << "the action went through";
-        failing_files.journal_writes_before_failure = -1;
+        EXPECT_GE(journal_writes_before_failure, 0) << "the action went through";
+        journal_writes_before_failure = -1;
         break;
     }
     EXPECT_EQ(ws.db.count<Klienci>(), 1000);

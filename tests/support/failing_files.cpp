@@ -1,27 +1,30 @@
-#include "failing_writes.h"
+#include "support/failing_files.h"
 
 #include <sqlite3.h>
 
-#include <random>
+#include <new>
 
-namespace hrb::desks {
+namespace hrb {
 
 namespace {
 
-/// SQLite's own file system below, and the dice.
-struct Below {
+struct FailingFiles {
     sqlite3_vfs vfs{};
-    sqlite3_vfs* files = nullptr;
+    sqlite3_vfs* below = nullptr;
     sqlite3_io_methods methods{};
-    int per_mille = 0;
-    int failed = 0;
-    std::mt19937 dice;
+    WriteVerdict verdict;
 };
 
-Below below; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): SQLite's, as the file system
+/// Made at the first call, since the tests lay it below while their statics are made.
+FailingFiles& failing_files()
+{
+    static FailingFiles files;
+    return files;
+}
 
 struct FailingFile {
     sqlite3_file base;
+    bool is_journal;
 
     [[nodiscard]] sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
@@ -35,35 +38,36 @@ auto passed(sqlite3_file* file, Arguments... arguments)
 
 int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at)
 {
-    if (std::uniform_int_distribution<int>(0, 999)(below.dice) < below.per_mille) {
-        ++below.failed;
-        return SQLITE_IOERR_WRITE;
-    }
+    if (const WriteVerdict& judge = failing_files().verdict)
+        if (const int verdict = judge(reinterpret_cast<FailingFile*>(file)->is_journal); verdict != SQLITE_OK)
+            return verdict;
     return passed<&sqlite3_io_methods::xWrite>(file, bytes, size, at);
 }
 
 int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags)
 {
-    auto* own = new (file) FailingFile{.base = {nullptr}};
-    const int result = below.files->xOpen(below.files, name, own->real(), flags, out_flags);
+    auto* own = new (file) FailingFile{.base = {nullptr}, .is_journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0};
+    FailingFiles& files = failing_files();
+    const int result = files.below->xOpen(files.below, name, own->real(), flags, out_flags);
     if (own->real()->pMethods != nullptr)
-        own->base.pMethods = &below.methods;
+        own->base.pMethods = &files.methods;
     return result;
 }
 
 } // namespace
 
-void fail_writes(int per_mille, unsigned seed)
+void lay_failing_files_below()
 {
-    below.per_mille = per_mille;
-    below.dice.seed(seed);
-    below.files = sqlite3_vfs_find(nullptr);
-    below.vfs = *below.files;
-    below.vfs.zName = "failing-writes";
-    below.vfs.szOsFile = static_cast<int>(sizeof(FailingFile)) + below.files->szOsFile;
-    below.vfs.xOpen = open;
-    below.vfs.pNext = nullptr;
-    below.methods = {
+    FailingFiles& files = failing_files();
+    if (files.below)
+        return;
+    files.below = sqlite3_vfs_find(nullptr);
+    files.vfs = *files.below;
+    files.vfs.zName = "failing-files";
+    files.vfs.szOsFile = static_cast<int>(sizeof(FailingFile)) + files.below->szOsFile;
+    files.vfs.xOpen = open;
+    files.vfs.pNext = nullptr;
+    files.methods = {
         .iVersion = 3,
         .xClose = passed<&sqlite3_io_methods::xClose>,
         .xRead = passed<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
@@ -84,12 +88,12 @@ void fail_writes(int per_mille, unsigned seed)
         .xFetch = passed<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
         .xUnfetch = passed<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
     };
-    sqlite3_vfs_register(&below.vfs, 1);
+    sqlite3_vfs_register(&files.vfs, 1);
 }
 
-int failed_writes()
+void judge_writes(WriteVerdict verdict)
 {
-    return below.failed;
+    failing_files().verdict = std::move(verdict);
 }
 
-} // namespace hrb::desks
+} // namespace hrb
