@@ -15,7 +15,8 @@ namespace hrb {
 ///
 /// A container read page by page in the order of the file is read ahead, in growing pieces, while its shared lock is
 /// held. No other workstation can change the container then; what was read ahead goes when the lock goes, and at any
-/// write of this workstation's own. A read that does not follow on from one before is read as it stands.
+/// write of this workstation's own. A read that does not follow on from one before is read as it stands. And while
+/// nobody has committed since the latest lock that measured the container, its length is known without asking.
 const char* container_file_system();
 
 /// From now on the attached container `schema` takes the shared lock of the connection's own container before its
@@ -24,7 +25,8 @@ const char* container_file_system();
 /// The reads of one event share a transaction, which locks each container at its first read of it. A read of the
 /// attached container first and of the own one next would wait for another workstation's commit to both, which holds
 /// the own container and waits for the attached one, until both failed as busy. Taking the own container's lock first
-/// costs a lock and its release where an event reads only the attached container, and nothing where it reads both.
+/// costs a lock, a look for a stopped save beside it and the release where an event reads only the attached container,
+/// and the look where it reads both. A stopped save found so is undone before the attached container is locked.
 void take_own_lock_first(sqlite3* connection, const char* schema);
 
 } // namespace hrb
