@@ -266,6 +266,8 @@ int measure_moves(const MovesChoices& choices)
     for (int round = 1; round <= choices.rounds; ++round) {
         std::vector<std::unique_ptr<ChildProcess>> writers;
         std::vector<std::unique_ptr<ChildProcess>> readers;
+        writers.reserve(choices.writers);
+        readers.reserve(choices.readers);
         for (int i = 0; i < choices.writers; ++i)
             writers.push_back(start(writer, "writers"));
         for (int i = 0; i < choices.readers; ++i)
@@ -400,6 +402,7 @@ int measure_stops(int desks, int stops)
     constexpr qint64 between_stops_us = 1'500'000;
     const qint64 end = now_us() + 2'000'000 + stops * between_stops_us;
     std::vector<std::unique_ptr<ChildProcess>> reading;
+    reading.reserve(desks);
     for (int i = 0; i < desks; ++i)
         reading.push_back(std::make_unique<ChildProcess>(
             reading_desk, QStringList{data, second, work.filePath(u"desk%1.events"_s.arg(i)), QString::number(end)}));

@@ -44,13 +44,13 @@ int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at)
     return passed<&sqlite3_io_methods::xWrite>(file, bytes, size, at);
 }
 
-int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags)
+int open(sqlite3_vfs* failing, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags)
 {
     auto* own = new (file) FailingFile{.base = {nullptr}, .is_journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0};
-    FailingFiles& files = failing_files();
-    const int result = files.below->xOpen(files.below, name, own->real(), flags, out_flags);
+    auto* below = static_cast<sqlite3_vfs*>(failing->pAppData);
+    const int result = below->xOpen(below, name, own->real(), flags, out_flags);
     if (own->real()->pMethods != nullptr)
-        own->base.pMethods = &files.methods;
+        own->base.pMethods = &failing_files().methods;
     return result;
 }
 
@@ -66,6 +66,7 @@ void lay_failing_files_below()
     files.vfs.zName = "failing-files";
     files.vfs.szOsFile = static_cast<int>(sizeof(FailingFile)) + files.below->szOsFile;
     files.vfs.xOpen = open;
+    files.vfs.pAppData = files.below;
     files.vfs.pNext = nullptr;
     files.methods = {
         .iVersion = 3,
