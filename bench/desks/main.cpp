@@ -4,12 +4,13 @@
 // Desks as processes on one data folder and its second folder, the way a salon's workstations meet there.
 //
 // "moves": writers move amounts between rows of both containers, some within one and some across both, and are killed
-// at random; readers sum both in one event that reads the second folder first, as the finder's list does. Every write
+// at random; readers sum both in one event, which reads the second folder first, as the finder's list does, or our own
+// container first, as an order does, the one and the other in turn. Every write
 // below the program's file system fails at random with the given share. The sum must be the same inside every
 // reader's event, and after each round, when every desk is gone.
 //
-// "stops": desks read in events that begin in the second folder while another desk stops again and again in the middle
-// of a save whose pages are in the container already. Told: how long after each stop every desk reads whole books.
+// "stops": desks read both containers, each first in turn, while another desk stops again and again in the middle of a
+// save whose pages are in the container already. Told: how long after each stop every desk reads whole books.
 
 #include "data/connection.h"
 #include "data/database.h"
@@ -89,6 +90,10 @@ private:
 struct Desk {
     explicit Desk(const QStringList& arguments) : tale(arguments[2]), dice(arguments[3].toUInt())
     {
+        // A reading of the program lets go between two statements once it has held its lock for a quarter of a
+        // second, so that a year's report keeps nobody waiting; the sums here must hold inside every event, however
+        // long it takes on a busy machine.
+        db.longest_reading = std::chrono::hours(1);
         tale.fail_writes(arguments[4].toInt(), arguments[3].toUInt());
         // A failure of the opening itself is told as well, and the desk tries again as a receptionist would.
         for (;;) {
@@ -165,21 +170,37 @@ struct Sums {
     qint64 own = 0;
 };
 
-/// One event that begins in the second folder, as the finder's list does, and reads our own container next.
-Sums read_both(Connection& db)
+/// Which container an event reads first: the second folder's, as the finder's list does, or our own, as an order does.
+enum class First { second_folder, own };
+
+/// One event that reads both containers.
+Sums read_both(Connection& db, First first = First::second_folder)
 {
     const ReadSpell event(&db);
     Sums sums;
-    sums.second = db.number({"SELECT SUM(stan) FROM MAGAZYN"});
-    sums.own = db.number({"SELECT SUM(numer) FROM NUM_DOK WHERE nazwa <> 'INNE'"});
+    const auto read_second = [&] { sums.second = db.number({"SELECT SUM(stan) FROM MAGAZYN"}); };
+    const auto read_own = [&] { sums.own = db.number({"SELECT SUM(numer) FROM NUM_DOK WHERE nazwa <> 'INNE'"}); };
+    if (first == First::second_folder) {
+        read_second();
+        read_own();
+    } else {
+        read_own();
+        read_second();
+    }
     return sums;
+}
+
+/// Each event reads the other container first than the one before.
+First after(First first)
+{
+    return first == First::second_folder ? First::own : First::second_folder;
 }
 
 const ChildProgram reader("reader", [](const QStringList& arguments) {
     Desk desk(arguments);
-    for (;;) {
+    for (First first = First::second_folder;; first = after(first)) {
         try {
-            const Sums sums = read_both(desk.db);
+            const Sums sums = read_both(desk.db, first);
             desk.tale.tell(sums.second + sums.own == whole_sum ? Tale::event : Tale::wrong);
         } catch (const Failure& failure) {
             desk.tale.tell(failure);
@@ -339,19 +360,16 @@ struct Event {
 /// Arguments: data folder, second folder, file of its events, the moment to end at.
 const ChildProgram reading_desk("reading_desk", [](const QStringList& arguments) {
     Connection db;
+    db.longest_reading = std::chrono::hours(1); // as for the readers of "moves"
     db.open(container_file(arguments[0]));
     db.attach_second(container_file(arguments[1]));
     const qint64 end = arguments[3].toLongLong();
     std::vector<Event> events;
     wait_for_parent();
-    while (now_us() < end) {
+    for (First first = First::second_folder; now_us() < end; first = after(first)) {
         Event event{.began = now_us()};
         try {
-            const ReadSpell spell(&db);
-            db.number({"SELECT SUM(stan) FROM MAGAZYN"});
-            event.outcome = db.number({"SELECT SUM(numer) FROM NUM_DOK WHERE nazwa = 'KASA'"}) == counters
-                                ? Outcome::whole
-                                : Outcome::wrong;
+            event.outcome = read_both(db, first).own == counters ? Outcome::whole : Outcome::wrong;
         } catch (const Failure& failure) {
             event.outcome = failure.kind == Failure::Kind::busy ? Outcome::refused : Outcome::failed;
         }

@@ -7,6 +7,9 @@
 #include <QScopeGuard>
 #include <sqlite3.h>
 
+#include <cstddef>
+#include <vector>
+
 namespace hrb {
 namespace {
 

@@ -18,18 +18,27 @@ qsizetype width(const QStringList& texts)
     return texts.join(QString()).size();
 }
 
+/// The remarks as stored, once `notes` are added to them in a field of `width`.
+struct NotesCase {
+    const char* name;
+    QString remarks;
+    QString notes;
+    qsizetype width;
+    QString stored;
+};
+
+void expect_stored(std::initializer_list<NotesCase> cases)
+{
+    for (const NotesCase& c : cases)
+        EXPECT_EQ(with_notes(c.remarks, c.notes, c.width), c.stored) << c.name;
+}
+
 TEST(BookingNotes, TheNewestNoteIsWholeAndTheOldestGiveWayWhole)
 {
     const QString first = note(u"Strzyżenie damskie"_s);
     const QString second = note(u"Koloryzacja, strzyżenie i modelowanie"_s);
     const QString third = note(u"Henna brwi"_s);
-    const struct {
-        const char* name;
-        QString remarks;
-        QString notes;
-        qsizetype width;
-        QString stored;
-    } cases[] = {
+    expect_stored({
         {"all fit", written + first, third, 250, written + first + third},
         {"the oldest gives way", written + first + second, third, width({written, second, third}),
          written + second + third},
@@ -40,9 +49,7 @@ TEST(BookingNotes, TheNewestNoteIsWholeAndTheOldestGiveWayWhole)
         {"and the older of them gives way first", written, second + third, width({written, third}) + 5,
          written + third},
         {"nothing to add", written, {}, 250, written},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(with_notes(c.remarks, c.notes, c.width), c.stored) << c.name;
+    });
 }
 
 TEST(BookingNotes, WhatWasWrittenGivesWayOnlyToTheNewestNotesFixedLines)
@@ -50,13 +57,7 @@ TEST(BookingNotes, WhatWasWrittenGivesWayOnlyToTheNewestNotesFixedLines)
     const QString older = note(u"Henna brwi"_s);
     const QString newest = note(u"Koloryzacja, strzyżenie i modelowanie"_s);
     const QString dots = note(u"..."_s);
-    const struct {
-        const char* name;
-        QString remarks;
-        QString notes;
-        qsizetype width;
-        QString stored;
-    } cases[] = {
+    expect_stored({
         {"the older note gives way before the text is shortened", written + older, newest, width({written, newest}),
          written + newest},
         {"the text is shortened at a word", written + older, newest, width({written, newest}) - 8,
@@ -67,9 +68,7 @@ TEST(BookingNotes, WhatWasWrittenGivesWayOnlyToTheNewestNotesFixedLines)
         {"and is left out when no word of it fits", written, newest, dots.size() + 10, dots},
         {"a note without a text gets no dots", written, note({}), note({}).size() + 14, u"Uczulona na..."_s + note({})},
         {"a note wider than the remarks", {}, newest, newest.size() - 8, note(u"Koloryzacja, strzyżenie i..."_s)},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(with_notes(c.remarks, c.notes, c.width), c.stored) << c.name;
+    });
 }
 
 TEST(BookingNotes, AShortenedTextEndsWithAWholeWord)
