@@ -78,6 +78,7 @@ void write_container(const QString& file, const SampleSize& size, const QString&
     Database db;
     db.open(file, Connection::Missing::create);
     Transaction transaction(db);
+    mark_as_container(db);
     for (const Table* table : container_tables())
         db.execute(create_table_sql(*table, table->name));
 

@@ -15,7 +15,7 @@ bool can_be_second_folder(const QString& std_pth_ktr)
         return false;
     try {
         Database trial;
-        trial.open(container_file(folder));
+        open_container(trial, folder);
         trial.exists<Klienci>();
         return true;
     } catch (const Failure&) {

@@ -13,9 +13,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <QtEndian>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <filesystem>
+#include <map>
 
 namespace hrb {
 
@@ -27,31 +29,117 @@ constexpr QStringView reindex_marker = u"inde.hrb";
 constexpr QByteArrayView sqlite_header{"SQLite format 3\0", 16};
 constexpr qint64 sqlite_header_size = 100;
 
+/// The files that SQLite keeps beside a database of that name while it writes: the journal, and the write-ahead log
+/// with its index. They belong to that database alone, and go wherever it goes.
+QStringList companions_of(const QString& file)
+{
+    return {file + u"-journal"_s, file + u"-wal"_s, file + u"-shm"_s};
+}
+
+QString names_of(const QStringList& files)
+{
+    QStringList names;
+    for (const QString& file : files)
+        names.append(QFileInfo(file).fileName());
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(u", "_s) + u" i "_s + last;
+}
+
 Failure not_a_container(const QString& file, const QString& lead)
 {
     return {Failure::Kind::foreign, file,
             QStringList{
                 lead + u" Niczego w nim nie zmieniono."_s,
                 u"Jeśli to nieudana kopia, przywróć bazę danych z kopii zapasowej folderu danych. Naprawa bazy tu nie "
-                "pomoże: w tym pliku nie ma tabel programu."_s,
-                u"Gdy kopii nie ma, przenieś ten plik w inne miejsce, a przy następnym uruchomieniu program utworzy "
-                "nową, pustą bazę danych."_s,
+                "pomoże: to nie jest baza danych programu."_s,
+                u"Gdy kopii nie ma, przenieś ten plik w inne miejsce, a z nim pliki %1, o ile leżą obok niego. Przy "
+                "następnym uruchomieniu program utworzy nową, pustą bazę danych."_s.arg(names_of(companions_of(file))),
             }
                 .join(u"\n\n")};
 }
 
-Failure without_tables_of_ours(const QString& file)
+Failure of_another_program(const QString& file)
 {
-    return not_a_container(file, u"Plik %1 jest bazą danych SQLite, ale bez tabel programu."_s.arg(file));
+    return not_a_container(file, u"Plik %1 jest bazą danych SQLite innego programu."_s.arg(file));
 }
 
-/// The table list of a container names at least one of the program's tables.
-bool has_tables_of_ours(Connection& container)
+/// Where the container is missing or empty, what lies beside its place can only be another database's: creating a
+/// container there would delete a journal and play a write-ahead log back into the new file.
+void refuse_companions_without_container(const QString& file)
 {
-    bool found = false;
-    container.query(Sql::trusted("SELECT name FROM sqlite_master WHERE type = 'table'"),
-                    [&](const Record& row) { found = found || def_baza(row.text(0).toStdString()) != nullptr; });
-    return found;
+    // One of no bytes holds nothing to lose, and a copy that failed may leave it.
+    QStringList found = companions_of(file);
+    found.removeIf([](const QString& companion) { return QFileInfo(companion).size() == 0; });
+    if (found.isEmpty())
+        return;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(file).path());
+    const QString name = QFileInfo(file).fileName();
+    const QString lead = QFileInfo::exists(file) ? u"Plik %1 w folderze %2 jest pusty, a leżą obok niego pliki %3"_s
+                                                 : u"W folderze %2 nie ma pliku %1, a leżą w nim pliki %3"_s;
+    throw Failure(Failure::Kind::foreign, file,
+                  QStringList{
+                      lead.arg(name, folder, names_of(found)) +
+                          u", które należą do innej bazy danych SQLite. Niczego w nich nie zmieniono."_s,
+                      u"Zostały po bazie danych przeniesionej bez nich albo należą do innego programu. Przenieś je w "
+                      "inne miejsce, razem z bazą danych, do której należą; przy następnym uruchomieniu program "
+                      "utworzy nową, pustą bazę danych."_s,
+                      u"Jeśli zginęła baza danych salonu, przywróć ją z kopii zapasowej folderu danych."_s,
+                  }
+                      .join(u"\n\n"));
+}
+
+/// Each table of a database with the names of its columns, as SQLite lists them.
+using TableColumns = std::map<std::string, std::vector<std::string>>;
+
+constexpr const char* table_columns_sql =
+    "SELECT m.name, c.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+    "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
+
+TableColumns table_columns(Connection& database)
+{
+    TableColumns tables;
+    database.query(Sql::trusted(table_columns_sql),
+                   [&](const Record& row) { tables[row.text(0).toStdString()].push_back(row.text(1).toStdString()); });
+    return tables;
+}
+
+/// One of the program's tables as an earlier version may have left it: `recno` and none but its own fields, though
+/// fields that came later may be missing.
+bool is_as_the_programs(const Table& table, const std::vector<std::string>& columns)
+{
+    return std::ranges::find(columns, "recno") != columns.end() &&
+           std::ranges::all_of(columns, [&](const std::string& column) {
+               return column == "recno" || table.find_field(QString::fromStdString(column).toLower().toStdString());
+           });
+}
+
+/// A container that was made before containers were marked: most of the program's tables, each as the program's,
+/// and more of them than of any others. The tables of a later version may be missing, and one that somebody added
+/// through the console does not make it another program's. A table of one of the program's names but with other
+/// columns does.
+bool is_unmarked_container(const TableColumns& tables)
+{
+    std::ptrdiff_t ours = 0;
+    std::ptrdiff_t others = 0;
+    for (const auto& [name, columns] : tables) {
+        const Table* const table = def_baza(QString::fromStdString(name).toUpper().toStdString());
+        if (table && !is_as_the_programs(*table, columns))
+            return false;
+        ++(table ? ours : others);
+    }
+    return ours > others && 2 * ours >= std::ssize(container_tables());
+}
+
+/// The mark in a sound header of SQLite. SQLite itself reads a header whose fixed bytes (the payload fractions 64, 32
+/// and 32) are garbled as damage, and so does the program: such a file is left to the opening, which offers the
+/// repair.
+std::optional<qint32> mark_in(QByteArrayView header)
+{
+    constexpr QByteArrayView fractions{"\x40\x20\x20", 3};
+    constexpr qsizetype mark_at = 68; // `PRAGMA application_id`, big-endian
+    if (header.size() < sqlite_header_size || header.sliced(21, 3) != fractions)
+        return std::nullopt;
+    return qFromBigEndian<qint32>(header.data() + mark_at);
 }
 
 /// The beginning of a file, as much of it as the header of SQLite holds; nothing when it cannot be read.
@@ -63,14 +151,6 @@ std::optional<QByteArray> header_of(const QString& file)
     return plain.read(sqlite_header_size);
 }
 
-/// SQLite reads a file that keeps a write-ahead log (bytes 18 and 19 of its header are 2) only by making the log's
-/// files beside it, and our opening would take it out of that mode, which rewrites it.
-bool keeps_write_ahead_log(QByteArrayView header)
-{
-    constexpr char wal = 2;
-    return header.size() > 19 && (header[18] == wal || header[19] == wal);
-}
-
 /// "file:///C:/dane/HRB.sqlite?...", "file:////serwer/dane/HRB.sqlite?...", "file:///home/anna/dane/HRB.sqlite?...".
 std::string sqlite_uri(const QString& file, const char* parameters)
 {
@@ -79,22 +159,35 @@ std::string sqlite_uri(const QString& file, const char* parameters)
     return ("file:" + authority + QUrl::toPercentEncoding(path, "/:") + '?' + parameters).toStdString();
 }
 
-enum class TableList { with_ours, without_ours, unreadable };
-
-/// Reads the table list as that of a file that nobody changes: without a lock, a journal or a log, and so without
+/// Reads the tables as those of a file that nobody changes: without a lock, a journal or a log, and so without
 /// writing anything. What SQLite cannot read is left to the opening, which tells damage from the rest.
-TableList table_list(const QString& file)
+std::optional<TableColumns> table_columns_looked_at(const QString& file)
 {
     try {
         const SQLite::Database look(sqlite_uri(file, "immutable=1"), SQLite::OPEN_READONLY | SQLite::OPEN_URI);
-        SQLite::Statement names(look, "SELECT name FROM sqlite_master WHERE type = 'table'");
-        while (names.executeStep())
-            if (def_baza(names.getColumn(0).getString()) != nullptr)
-                return TableList::with_ours;
-        return TableList::without_ours;
+        SQLite::Statement columns(look, table_columns_sql);
+        TableColumns tables;
+        while (columns.executeStep())
+            tables[columns.getColumn(0).getString()].push_back(columns.getColumn(1).getString());
+        return tables;
     } catch (const SQLite::Exception&) {
-        return TableList::unreadable;
+        return std::nullopt;
     }
+}
+
+/// Refuses a file that is there and not empty, but is no container: only the header is read of a marked one, the
+/// tables too of one from before the mark.
+void refuse_foreign(const QString& file, QByteArrayView header)
+{
+    if (!header.startsWith(sqlite_header))
+        throw not_a_container(file, u"Plik %1 nie jest bazą danych programu."_s.arg(file));
+    const std::optional<qint32> mark = mark_in(header);
+    if (!mark || *mark == container_mark)
+        return;
+    if (*mark != 0)
+        throw of_another_program(file);
+    if (const auto tables = table_columns_looked_at(file); tables && !is_unmarked_container(*tables))
+        throw of_another_program(file);
 }
 
 void take_in(Connection& container, const Table& table, const QString& file)
@@ -182,12 +275,10 @@ void refuse_foreign_container(const QString& folder)
 {
     const QString file = container_file(folder);
     const std::optional<QByteArray> header = header_of(file);
-    if (!header || header->isEmpty())
-        return;
-    if (!header->startsWith(sqlite_header))
-        throw not_a_container(file, u"Plik %1 nie jest bazą danych programu."_s.arg(file));
-    if (table_list(file) == TableList::without_ours)
-        throw without_tables_of_ours(file);
+    if (header && !header->isEmpty())
+        refuse_foreign(file, *header);
+    else if (header || !QFileInfo::exists(file))
+        refuse_companions_without_container(file);
 }
 
 void open_container(Connection& connection, const QString& folder)
@@ -195,21 +286,27 @@ void open_container(Connection& connection, const QString& folder)
     const QString file = container_file(folder);
     // Looked at as a plain file first: SQLite takes a file of 0 bytes for an empty database, and any other file for
     // one until its first read.
-    if (const std::optional<QByteArray> header = header_of(file)) {
-        if (header->isEmpty())
-            throw Failure(Failure::Kind::foreign, file,
-                          u"Plik %1 jest pusty. Uruchom program ponownie, a utworzy w nim bazę danych jak przy "
-                          "pierwszym uruchomieniu.\n\nJeśli to nieudana kopia, przywróć bazę danych z kopii "
-                          "zapasowej folderu danych."_s.arg(file));
-        // Our containers never keep a write-ahead log, and for them the look would only read the table list twice.
-        if (!header->startsWith(sqlite_header) || keeps_write_ahead_log(*header))
-            refuse_foreign_container(folder);
+    const std::optional<QByteArray> header = header_of(file);
+    if (!header && !QFileInfo::exists(file))
+        refuse_companions_without_container(file);
+    if (header && header->isEmpty()) {
+        refuse_companions_without_container(file);
+        throw Failure(Failure::Kind::foreign, file,
+                      u"Plik %1 jest pusty. Uruchom program ponownie, a utworzy w nim bazę danych jak przy "
+                      "pierwszym uruchomieniu.\n\nJeśli to nieudana kopia, przywróć bazę danych z kopii "
+                      "zapasowej folderu danych."_s.arg(file));
     }
+    if (header)
+        refuse_foreign(file, *header);
     connection.open(file);
-    auto close_on_failure = qScopeGuard([&] { connection.close(); });
-    if (!has_tables_of_ours(connection))
-        throw without_tables_of_ours(file);
-    close_on_failure.dismiss();
+    // One from before the mark is looked at once more as SQLite reads it, with its journal played back, so that damage
+    // is reported as such.
+    if (header && mark_in(*header) == 0) {
+        auto close_on_failure = qScopeGuard([&] { connection.close(); });
+        if (!is_unmarked_container(table_columns(connection)))
+            throw of_another_program(file);
+        close_on_failure.dismiss();
+    }
 }
 
 QString second_folder(const Workstation& ws)
@@ -242,6 +339,12 @@ void prepare_container(Workstation& ws, const Progress& progress)
     else
         create_container(ws, progress);
     open_dbc(ws);
+    // A container from before the mark gets it at the first start that takes it, and is known by it from then on.
+    if (ws.db.number(Sql::trusted("PRAGMA main.application_id")) != container_mark) {
+        Transaction transaction(ws.db);
+        mark_as_container(ws.db);
+        transaction.commit();
+    }
     add_missing_indexes(ws.db, progress);
 }
 
@@ -252,6 +355,7 @@ void create_container(Workstation& ws, const Progress& progress)
         if (has_container(ws.sys_dir))
             return;
         if (alone) {
+            refuse_companions_without_container(container_file(ws.sys_dir));
             // The version comes first, so that no workstation finds a container without one.
             record_version(ws);
             build_container(
@@ -289,6 +393,7 @@ void build_container(const QString& folder, const std::function<void(Connection&
         Connection draft;
         draft.open(draft_file, Connection::Missing::create);
         Transaction transaction(draft);
+        mark_as_container(draft);
         for (const Table* table : container_tables())
             draft.execute(create_table_sql(*table, table->name));
         fill(draft);

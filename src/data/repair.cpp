@@ -118,6 +118,8 @@ QString free_backup_name(const Workstation& ws)
 Repair repair_container(Workstation& ws, const Progress& progress)
 {
     const QString file = container_file(ws.sys_dir);
+    // Another program's file with tables of our names would pass for a damaged container, and be replaced.
+    refuse_foreign_container(ws.sys_dir);
     const ExclusiveUse alone(ws, ExclusiveUse::Of::data_folder);
     if (!alone)
         throw Failure(Failure::Kind::busy, file, u"Zamknij najpierw program na pozostałych stanowiskach."_s);

@@ -89,9 +89,15 @@ Sql create_index_sql(const Table& table, const Tag& tag)
            where(Sql::trusted(tag.filter));
 }
 
+void mark_as_container(Connection& connection)
+{
+    connection.execute(Sql::trusted("PRAGMA main.application_id = " + std::to_string(container_mark)));
+}
+
 void create_tables(Connection& connection)
 {
     Transaction transaction(connection);
+    mark_as_container(connection);
     for (const Table* table : container_tables()) {
         connection.execute(create_table_sql(*table, table->name));
         for (const Tag& tag : indexes_of(*table))

@@ -22,7 +22,14 @@ std::vector<Tag> indexes_of(const Table& table);
 std::string index_name(const Tag& tag);
 Sql create_index_sql(const Table& table, const Tag& tag);
 
-/// Creates every table and index in an empty container, as one transaction.
+/// What every container that the program makes carries in its header as `PRAGMA application_id`: "HRB1". Another
+/// program's SQLite file may have tables of the same names, but not this.
+inline constexpr qint32 container_mark = 0x48524231;
+
+/// Marks `connection`'s own container as the program's.
+void mark_as_container(Connection& connection);
+
+/// Creates every table and index in an empty container, as one transaction, and marks it.
 void create_tables(Connection& connection);
 
 } // namespace hrb

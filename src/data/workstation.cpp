@@ -55,6 +55,9 @@ std::vector<Failure> Workstation::load_settings()
 void Workstation::attach_second_folder()
 {
     const QString folder = second_folder(*this);
+    // Another program's tables of our names would take the salon's rows.
+    if (!folder.isEmpty())
+        refuse_foreign_container(folder);
     db.attach_second(folder.isEmpty() ? QString() : container_file(folder));
 }
 

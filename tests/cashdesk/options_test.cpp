@@ -4,6 +4,7 @@
 #include "cashdesk/ui/options_page.h"
 #include "desk_fixture.h"
 #include "platform/files.h"
+#include "support/damage.h"
 #include "support/driver.h"
 #include "support/recording_navigator.h"
 
@@ -74,6 +75,13 @@ TEST_F(OptionsTest, ASecondFolderMustHoldReadableTables)
     replace_file(container_file(folder), "to nie jest baza danych");
     EXPECT_EQ(check_options(ws, edited), OptionsFault::no_second_container);
     QFile::remove(container_file(folder));
+    for (const ForeignFiles& foreign : no_containers(home.path())) {
+        foreign.lay_in(folder);
+        EXPECT_EQ(check_options(ws, edited), OptionsFault::no_second_container) << foreign.what;
+        for (const auto& [name, bytes] : foreign.files)
+            EXPECT_EQ(read_file(folder + u'/' + name), bytes) << foreign.what << ", " << name.toStdString();
+    }
+    ForeignFiles{}.lay_in(folder);
     make_data_folder(folder);
     EXPECT_EQ(check_options(ws, edited), OptionsFault::none);
 }

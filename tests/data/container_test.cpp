@@ -3,6 +3,7 @@
 #include "data/exclusive_use.h"
 #include "data/maintenance.h"
 #include "data/repair.h"
+#include "data/schema.h"
 #include "platform/files.h"
 #include "support/damage.h"
 #include "support/failures.h"
@@ -132,7 +133,6 @@ TEST_F(Container, AFileOfNoBytesIsMadeTheContainerAsAtTheFirstStart)
 
 TEST_F(Container, AFileThatIsNoContainerIsRefusedByNameAndLeftAsItWas)
 {
-    const QString file = container_file(ws.sys_dir);
     // The lock of exclusive use holds no data.
     const auto files = [&] { return QDir(ws.sys_dir).entryList(QDir::Files).filter(u".sqlite"_s); };
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
@@ -145,24 +145,60 @@ TEST_F(Container, AFileThatIsNoContainerIsRefusedByNameAndLeftAsItWas)
         {"a module's opening", [&] { open_dbc(ws); }},
         {"the repair", [&] { repair_container(ws); }},
     };
-    for (const auto& [what, bytes] : no_containers(home.path())) {
+    for (const ForeignFiles& foreign : no_containers(home.path())) {
+        const std::string& what = foreign.what;
         ws.db.close();
-        replace_file(file, bytes);
+        foreign.lay_in(ws.sys_dir);
         for (const auto& [way, attempt] : ways) {
             const QStringList files_before = files();
             try {
                 attempt();
                 ADD_FAILURE() << what << " taken for a container by " << way;
             } catch (const Failure& failure) {
-                EXPECT_THAT(failure.what(), HasSubstr(file.toStdString())) << what << ", " << way;
+                EXPECT_EQ(failure.kind, Failure::Kind::foreign) << what << ", " << way;
+                for (const auto& [name, bytes] : foreign.files)
+                    EXPECT_THAT(failure.what(), HasSubstr(name.toStdString())) << what << ", " << way;
                 EXPECT_THAT(failure.what(), HasSubstr("z kopii zapasowej")) << what << ", " << way;
             }
-            EXPECT_EQ(read_file(file), bytes) << what << ", " << way;
+            for (const auto& [name, bytes] : foreign.files)
+                EXPECT_EQ(read_file(ws.path(name)), bytes) << what << ", " << way << ", " << name.toStdString();
             QFile::remove(ws.path(u"inde.hrb"));
             EXPECT_EQ(files(), files_before) << what << ", " << way;
             EXPECT_FALSE(ws.db.is_open());
         }
-        EXPECT_EQ(failure_of([&] { open_dbc(ws); }), Failure::Kind::foreign) << what;
+    }
+}
+
+TEST_F(Container, OneOfTheProgramsIsTakenWithoutSomeOfItsTablesAndCompleted)
+{
+    const QString file = container_file(ws.sys_dir);
+    struct Case {
+        const char* what;
+        qint32 mark;
+        const char* further;
+    };
+    for (const auto& [what, mark, further] : {
+             Case{"marked", container_mark, ""},
+             Case{"made before the mark", 0, ""},
+             Case{"made before the mark, with a table added through the console", 0,
+                  "CREATE TABLE moje_notatki (tekst TEXT)"},
+         }) {
+        ws.db.close();
+        QFile::remove(file);
+        make_data_folder(ws.sys_dir);
+        open_dbc(ws);
+        sql("DROP TABLE KATS");
+        sql("DROP TABLE ZRODLA");
+        ws.db.execute(Sql::trusted("PRAGMA application_id = " + std::to_string(mark)));
+        if (*further)
+            sql(further);
+        ws.db.close();
+
+        prepare_container(ws);
+        EXPECT_EQ(ws.db.number(Sql::trusted("PRAGMA application_id")), container_mark) << what;
+        EXPECT_THAT(verify_structures(ws.db), IsEmpty()) << what;
+        EXPECT_EQ(ws.db.count<Zrodla>(), 0) << what;
+        EXPECT_EQ(ws.db.count<Kats>(), 0) << what;
     }
 }
 
@@ -273,6 +309,20 @@ TEST_F(Container, ASecondFolderThatCannotBeReachedDoesNotSendOpenWindowsToOurOwn
     ws.desk.std_pth_ktr = home.filePath(u"odłączony"_s);
     EXPECT_THROW(ws.attach_second_folder(), Failure);
     EXPECT_EQ(ws.db.count<Klienci>(), 1);
+}
+
+TEST_F(Container, AnotherProgramsFolderIsNoSecondFolder)
+{
+    const QString other_folder = home.filePath(u"inny"_s);
+    make_folder(other_folder);
+    for (const ForeignFiles& foreign : no_containers(home.path())) {
+        foreign.lay_in(other_folder);
+        ws.desk.std_pth_ktr = other_folder;
+        EXPECT_EQ(failure_of([&] { ws.attach_second_folder(); }), Failure::Kind::foreign) << foreign.what;
+        ws.desk.std_pth_ktr.clear();
+        for (const auto& [name, bytes] : foreign.files)
+            EXPECT_EQ(read_file(other_folder + u'/' + name), bytes) << foreign.what << ", " << name.toStdString();
+    }
 }
 
 } // namespace

@@ -172,12 +172,12 @@ TEST_F(StartUpTest, AContainerOfNoBytesIsMadeAsAtTheFirstStart)
 
 TEST_F(StartUpTest, AFolderOfAnotherProgramIsNamedAndAskedAgainBeforeAnythingIsWrittenIntoIt)
 {
-    const QString file = container_file(data_folder);
-    for (const auto& [what, bytes] : no_containers(home.path())) {
+    for (const ForeignFiles& foreign : no_containers(home.path())) {
+        const std::string& what = foreign.what;
         QDir(data_folder).removeRecursively();
         QFile::remove(home.filePath(u"WIN_HRB.MEM"_s));
         make_folder(data_folder + u"/archiwum"_s);
-        replace_file(file, bytes);
+        foreign.lay_in(data_folder);
         replace_file(data_folder + u"/klienci.csv"_s, "Nowak;Anna;600100200\r\n");
         replace_file(data_folder + u"/archiwum/2023.csv"_s, "Kowalska;Ewa;501200300\r\n");
         const QStringList before = contents(data_folder);
@@ -191,9 +191,10 @@ TEST_F(StartUpTest, AFolderOfAnotherProgramIsNamedAndAskedAgainBeforeAnythingIsW
                 });
             driver.expect_dialog("get_sys_dir", [&](Window dialog) {
                 EXPECT_EQ(driver.messages().size(), 1) << what;
+                for (const auto& [name, bytes] : foreign.files)
+                    EXPECT_THAT(driver.last_message().toStdString(), HasSubstr(name.toStdString())) << what;
                 EXPECT_THAT(driver.last_message().toStdString(),
-                            AllOf(HasSubstr(file.toStdString()), HasSubstr("Niczego w nim nie zmieniono"),
-                                  HasSubstr("z kopii zapasowej")))
+                            AllOf(HasSubstr("Niczego w ni"), HasSubstr("z kopii zapasowej")))
                     << what;
                 EXPECT_EQ(dialog.text("pole_folder"), data_folder) << what;
                 dialog.click("Rezygnacja");
@@ -204,8 +205,9 @@ TEST_F(StartUpTest, AFolderOfAnotherProgramIsNamedAndAskedAgainBeforeAnythingIsW
         }
     }
 
-    // As the message says: where there is no backup, the file goes out of the folder.
-    QFile::rename(file, home.filePath(u"notatki.sqlite"_s));
+    // As the message says: where there is no backup, the files go out of the folder.
+    for (const QString& name : ForeignFiles::container_names())
+        QFile::rename(data_folder + u'/' + name, home.filePath(name));
     ASSERT_TRUE(program.start());
     EXPECT_TRUE(driver.messages().isEmpty());
     for (const QString& name : {u"dokument"_s, u"HRB.sqlite"_s, u"VERSION.MEM"_s, u"STD.MEM"_s, u"klienci.csv"_s})
@@ -216,23 +218,24 @@ TEST_F(StartUpTest, AFilePutInTheContainersPlaceIsNamedAtEachModuleAndLeftAsItWa
 {
     prepare_data_folder();
     ASSERT_TRUE(program.start());
-    const QString file = container_file(data_folder);
-    // A copy from the wrong folder, say, put back while the program is open.
-    program.ws().db.close();
-    replace_file(file, "Klienci do SMS-a:\r\nNowak 600 100 200\r\n");
-    const QByteArray bytes = read_file(file);
+    for (const ForeignFiles& foreign : no_containers(home.path())) {
+        const std::string& what = foreign.what;
+        // A copy from the wrong folder, say, put back while the program is open.
+        program.ws().db.close();
+        foreign.lay_in(data_folder);
+        const QStringList before = contents(data_folder);
 
-    for (const QString& item :
-         {u"1 - START - SALON"_s, u"2 - START - KASA"_s, u"4 - REJESTR OBECNOŚCI"_s, u"Struktura baz danych"_s}) {
-        driver.take_messages();
-        choose(item);
-        EXPECT_TRUE(driver.last_message().contains(u"Plik %1 nie jest bazą danych programu"_s.arg(file)) &&
-                    driver.last_message().contains(u"kopii zapasowej"))
-            << item.toStdString();
+        for (const QString& item :
+             {u"1 - START - SALON"_s, u"2 - START - KASA"_s, u"4 - REJESTR OBECNOŚCI"_s, u"Struktura baz danych"_s}) {
+            driver.take_messages();
+            choose(item);
+            for (const auto& [name, bytes] : foreign.files)
+                EXPECT_TRUE(driver.last_message().contains(name)) << what << ", " << item.toStdString();
+            EXPECT_TRUE(driver.last_message().contains(u"kopii zapasowej")) << what << ", " << item.toStdString();
+            EXPECT_EQ(contents(data_folder), before) << what << ", " << item.toStdString();
+        }
+        EXPECT_FALSE(has_quit) << what;
     }
-    EXPECT_FALSE(has_quit);
-    EXPECT_EQ(read_file(file), bytes);
-    EXPECT_FALSE(has_file(u"HRB.sqlite-journal"_s));
 }
 
 TEST_F(StartUpTest, StopSignalCountsDownEndsTheProgramAndKeepsOthersOut)

@@ -172,19 +172,23 @@ TEST_F(MaintenanceOptions, MakeAContainerOfNoBytesAndNameAFileThatIsNoneLeavingI
     ws.db.close();
     // The other program's index.
     replace_file(ws.path(u"notatki.idx"), "1 4 9");
-    const QStringList files = QDir(ws.sys_dir).entryList(QDir::Files);
-    for (const auto& [what, bytes] : no_containers(home.path())) {
-        replace_file(file, bytes);
+    for (const ForeignFiles& foreign : no_containers(home.path())) {
+        const std::string& what = foreign.what;
+        foreign.lay_in(ws.sys_dir);
+        const QStringList files = QDir(ws.sys_dir).entryList(QDir::Files);
         for (const Upkeep option : {Upkeep::index_files, Upkeep::structures, Upkeep::after_crash}) {
             EXPECT_EQ(handle([&] { (void)choose(option); }), Afterwards::carry_on);
-            EXPECT_TRUE(was_told(u"Plik %1"_s.arg(file))) << what;
-            EXPECT_TRUE(was_told(u"przywróć bazę danych z kopii zapasowej")) << what;
-            EXPECT_EQ(read_file(file), bytes) << what;
+            for (const auto& [name, bytes] : foreign.files) {
+                EXPECT_TRUE(was_told(name)) << what;
+                EXPECT_EQ(read_file(ws.path(name)), bytes) << what << ", " << name.toStdString();
+            }
+            EXPECT_TRUE(was_told(u"z kopii zapasowej")) << what;
             EXPECT_EQ(QDir(ws.sys_dir).entryList(QDir::Files), files) << what;
             driver.take_messages();
         }
     }
 
+    ForeignFiles{}.lay_in(ws.sys_dir);
     replace_file(file, "");
     EXPECT_EQ(choose(Upkeep::index_files), Afterwards::carry_on);
     EXPECT_EQ(driver.last_message(), u"Skorzystaj z opcji 'weryfikacja struktur"_s);
