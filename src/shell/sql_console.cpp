@@ -1,5 +1,7 @@
 #include "shell/sql_console.h"
 
+#include "data/container.h"
+
 #include "base/failure.h"
 #include "data/database.h"
 
@@ -38,8 +40,9 @@ std::vector<std::string> statements_of(const QString& line)
 
 ConsoleResult SqlConsole::run(const QString& line)
 {
+    // Another program's file in the container's place is no more the console's to change than anybody else's.
     if (!connection_.is_open())
-        connection_.open(container_file(data_folder_));
+        open_container(connection_, data_folder_);
     const auto undo_open_transaction = qScopeGuard([this] {
         if (connection_.in_transaction())
             connection_.close();

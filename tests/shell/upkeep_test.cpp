@@ -9,6 +9,7 @@
 #include "shell/ui/maintenance_options.h"
 #include "support/damage.h"
 #include "support/driver.h"
+#include "support/failures.h"
 #include "support/salon.h"
 
 #include <QComboBox>
@@ -240,6 +241,18 @@ TEST_F(Console, RunsEveryStatementOfALineAndNeverKeepsATransactionOpen)
         EXPECT_NO_THROW(add(LogPar{})) << line;
     }
     EXPECT_EQ(ws.db.count<Zrodla>(), 1);
+}
+
+TEST_F(Console, LeavesAnotherProgramsFileAsItWas)
+{
+    ws.db.close();
+    for (const ForeignFiles& foreign : no_containers(home.path())) {
+        foreign.lay_in(ws.sys_dir);
+        EXPECT_EQ(failure_of([&] { SqlConsole(ws.sys_dir).run(u"select 1"_s); }), Failure::Kind::foreign)
+            << foreign.what;
+        for (const auto& [name, bytes] : foreign.files)
+            EXPECT_EQ(read_file(ws.path(name)), bytes) << foreign.what << ", " << name.toStdString();
+    }
 }
 
 } // namespace
