@@ -21,41 +21,42 @@ namespace {
 
 constexpr std::size_t most_prepared_statements = 400;
 
-/// `was_open`: the file was open when it failed, rather than being opened.
-Failure failure_of(const SQLite::Exception& error, const QString& file, bool was_open = false)
+/// `was_open`: the file was open when it failed, rather than being opened. `where` is the routine that met the error.
+Failure failure_of(const SQLite::Exception& error, const QString& file, bool was_open = false,
+                   std::source_location where = std::source_location::current())
 {
     using Kind = Failure::Kind;
     const QString cause = QString::fromUtf8(error.what());
-    const Failure vanished{Kind::missing, file, u"Plik bazy danych zniknął: %1"_s.arg(file)};
+    const Failure vanished{Kind::missing, file, u"Plik bazy danych zniknął: %1"_s.arg(file), where};
     switch (error.getErrorCode() & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return {Kind::busy, file, u"Baza danych jest zajęta przez inne stanowisko."_s};
+        return {Kind::busy, file, u"Baza danych jest zajęta przez inne stanowisko."_s, where};
     case SQLITE_READONLY:
         if (error.getExtendedErrorCode() == SQLITE_READONLY_DBMOVED)
             return vanished;
-        return {Kind::read_only, file, u"Baza danych jest tylko do odczytu: %1"_s.arg(file)};
+        return {Kind::read_only, file, u"Baza danych jest tylko do odczytu: %1"_s.arg(file), where};
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
         // Windows' SQLite does not see an open file go: it fails to open the journal beside it.
         if (!QFileInfo::exists(file) && was_open)
             return vanished;
         if (!QFileInfo::exists(file))
-            return {Kind::missing, file, u"Nie ma pliku bazy danych: %1"_s.arg(file)};
-        return {Kind::denied, file, u"Brak dostępu do bazy danych: %1"_s.arg(file)};
+            return {Kind::missing, file, u"Nie ma pliku bazy danych: %1"_s.arg(file), where};
+        return {Kind::denied, file, u"Brak dostępu do bazy danych: %1"_s.arg(file), where};
     case SQLITE_FULL:
-        return {Kind::disk_full, file, u"Brak miejsca na dysku z bazą danych: %1"_s.arg(file)};
+        return {Kind::disk_full, file, u"Brak miejsca na dysku z bazą danych: %1"_s.arg(file), where};
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return {Kind::damaged, file, u"Baza danych jest uszkodzona: %1"_s.arg(file)};
+        return {Kind::damaged, file, u"Baza danych jest uszkodzona: %1"_s.arg(file), where};
     case SQLITE_IOERR:
-        return {Kind::other, file, u"Błąd odczytu lub zapisu bazy danych %1. Sprawdź dysk i sieć."_s.arg(file)};
+        return {Kind::other, file, u"Błąd odczytu lub zapisu bazy danych %1. Sprawdź dysk i sieć."_s.arg(file), where};
     default:
         if (const QString no_table = u"no such table: "_s; cause.startsWith(no_table)) {
             const QString table = cause.mid(no_table.size()).section(u'.', -1);
-            return {Kind::missing, table, u"W bazie danych nie ma tabeli %1."_s.arg(table)};
+            return {Kind::missing, table, u"W bazie danych nie ma tabeli %1."_s.arg(table), where};
         }
-        return {Kind::other, file, u"Błąd bazy danych: %1"_s.arg(cause)};
+        return {Kind::other, file, u"Błąd bazy danych: %1"_s.arg(cause), where};
     }
 }
 

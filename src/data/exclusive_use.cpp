@@ -71,9 +71,9 @@ private:
 
     void back_to_reading() { file_->pMethods->xUnlock(file_, SQLITE_LOCK_SHARED); }
 
-    [[nodiscard]] Failure no_access() const
+    [[nodiscard]] Failure no_access(std::source_location where = std::source_location::current()) const
     {
-        return {Failure::Kind::denied, path_, u"Brak dostępu do pliku blokady %1."_s.arg(path_)};
+        return {Failure::Kind::denied, path_, u"Brak dostępu do pliku blokady %1."_s.arg(path_), where};
     }
 
     QString path_;

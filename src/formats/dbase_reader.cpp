@@ -18,10 +18,10 @@ using Type = SheetColumn::Type;
 constexpr char null_flags_field = '0'; // the table engine's own, no part of the data
 constexpr qint64 memo_file_header_size = 512;
 
-Failure damage(const QFile& file, const QString& what)
+Failure damage(const QFile& file, const QString& what, std::source_location where = std::source_location::current())
 {
     const QString path = QDir::toNativeSeparators(file.fileName());
-    return {Failure::Kind::damaged, path, u"Plik %1 jest uszkodzony: %2."_s.arg(path, what)};
+    return {Failure::Kind::damaged, path, u"Plik %1 jest uszkodzony: %2."_s.arg(path, what), where};
 }
 
 QByteArray read_exactly(QFile& file, qint64 size)

@@ -34,18 +34,20 @@ QString reason_of(Kind kind)
     }
 }
 
-Failure failure(Kind kind, const QString& action, const QString& path)
+/// `where` is the routine that could not do it, which the error box names.
+Failure failure(Kind kind, const QString& action, const QString& path,
+                std::source_location where = std::source_location::current())
 {
     const QString shown = QDir::toNativeSeparators(path);
-    return {kind, shown, join_filled({u"Nie można %1 %2."_s.arg(action, shown), reason_of(kind)})};
+    return {kind, shown, join_filled({u"Nie można %1 %2."_s.arg(action, shown), reason_of(kind)}), where};
 }
 
 // Qt reports nearly every cause as "open error", so the cause is found by looking at the file afterwards.
-Failure read_failure(const QFile& file)
+Failure read_failure(const QFile& file, std::source_location where = std::source_location::current())
 {
     const QFileInfo info(file.fileName());
     const Kind kind = !info.exists() ? Kind::missing : !info.isReadable() ? Kind::denied : Kind::other;
-    return failure(kind, u"odczytać pliku"_s, file.fileName());
+    return failure(kind, u"odczytać pliku"_s, file.fileName(), where);
 }
 
 Kind why_not_written(const QSaveFile& file)

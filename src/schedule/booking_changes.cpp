@@ -130,8 +130,7 @@ BookingChange set_booking_vip(Workstation& ws, Recno booking, int vip)
 QString history_note(const Workstation& ws, const BookingEntry& before)
 {
     const QStringList lines{
-        note_rule,
-        ttoc(ws.clock.now()) + u"  "_s + ws.user->has_user,
+        note_heading(ws.clock.now(), ws.user->has_user),
         u"telefon: %1  %2"_s.arg(before.telefon.trimmed(), before.komorka.trimmed()),
         note_zakres + before.opis.trimmed(),
         u"godzina: %1 %2  czas: %3"_s.arg(dtoc(before.data), before.godzina, QString::number(before.czas)),

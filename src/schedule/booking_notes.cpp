@@ -1,5 +1,7 @@
 #include "schedule/booking_notes.h"
 
+#include <QRegularExpression>
+
 namespace hrb {
 
 namespace {
@@ -17,12 +19,20 @@ struct Remarks {
     QStringList notes; ///< the oldest first, each with its rule
 };
 
+/// Where the first note from `from` on begins, or -1. Notes of every earlier version begin the same way.
+qsizetype note_at(const QString& text, qsizetype from)
+{
+    static const QRegularExpression heading(QRegularExpression::escape(note_rule) +
+                                            uR"(\r\d{4}\.\d\d\.\d\d \d\d:\d\d:\d\d  )"_s);
+    return text.indexOf(heading, from);
+}
+
 Remarks split(const QString& text)
 {
-    qsizetype at = text.indexOf(note_rule);
+    qsizetype at = note_at(text, 0);
     Remarks remarks{.written = text.left(at)};
     while (at >= 0) {
-        const qsizetype next = text.indexOf(note_rule, at + note_rule.size());
+        const qsizetype next = note_at(text, at + note_rule.size());
         remarks.notes.append(text.mid(at, next < 0 ? -1 : next - at));
         at = next;
     }
@@ -62,6 +72,11 @@ QString fitted(const QString& note, qsizetype width)
 }
 
 } // namespace
+
+QString note_heading(Moment moment, const QString& user)
+{
+    return note_rule + u'\r' + ttoc(moment) + u"  "_s + user;
+}
 
 QString with_notes(const QString& remarks, const QString& notes, qsizetype width)
 {

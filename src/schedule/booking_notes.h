@@ -2,13 +2,16 @@
 
 // The history notes that corrections add to a booking's remarks, which hold no more than their field's width.
 
+#include "base/dates.h"
 #include "base/text.h"
 
 namespace hrb {
 
-/// Each note begins with this line, so that the notes can be told apart. What stands before the first note was
-/// written into the remarks by someone.
+/// Each note begins with this line and the line of its date and user, by which the notes are told apart from what
+/// someone wrote, which may hold a line of dashes of its own. What stands before the first note was written.
 inline const QString note_rule = u'\r' + QString(29, u'-');
+/// The rule and the date-and-user line of a note written at `moment` by `user`.
+QString note_heading(Moment moment, const QString& user);
 /// The line of a note that holds the booking's earlier text, its "zakres". The note's other lines are fixed.
 inline const QString note_zakres = u"zakres: "_s;
 

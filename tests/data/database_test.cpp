@@ -95,7 +95,10 @@ TEST_F(Tables, AWriterWaitsBrieflyThenFailsAndWatchersSeeOnlyCommits)
     Transaction theirs(other->db);
     other->db.app_bl(Klienci{});
     ws.db.patience = {};
-    EXPECT_EQ(failure_of([&] { add(Klienci{}); }), Failure::Kind::busy);
+    const std::optional<Failure> busy = caught_failure([&] { add(Klienci{}); });
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(busy->kind, Failure::Kind::busy);
+    EXPECT_THAT(busy->where.function_name(), testing::HasSubstr("Connection::run("));
     EXPECT_FALSE(watch.changed());
 
     theirs.commit();

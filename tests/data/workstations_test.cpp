@@ -138,6 +138,17 @@ TEST_F(Workstations, TheLockLetsGoWhenItsHolderIsKilled)
     EXPECT_NO_THROW(Presence{ws});
 }
 
+TEST_F(Workstations, ALockThatCannotBeOpenedIsDeniedWhereItWasTried)
+{
+    const QString lock = ws.path(u"HRB.lock");
+    QFile::remove(lock);
+    ASSERT_TRUE(QDir().mkdir(lock));
+    const std::optional<Failure> failure = caught_failure([&] { Presence{ws}; });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(std::pair(failure->kind, failure->subject), std::pair(Failure::Kind::denied, lock));
+    EXPECT_THAT(failure->where.function_name(), testing::HasSubstr("FolderLock::FolderLock("));
+}
+
 TEST_F(Workstations, OnlyTheModulesOfOthersStandInTheWayOfExclusiveUse)
 {
     const auto other = other_workstation();

@@ -79,7 +79,10 @@ TEST_F(DbaseReading, TellsOverflownNumbersFromGarbage)
         EXPECT_EQ(read_all().at(0).cells[1], SheetCell(value));
     }
     store(" -12x4.50");
-    EXPECT_EQ(failure(), Failure::Kind::damaged);
+    const std::optional<Failure> garbage = caught_failure([&] { read_all(); });
+    ASSERT_TRUE(garbage);
+    EXPECT_EQ(garbage->kind, Failure::Kind::damaged);
+    EXPECT_THAT(garbage->where.function_name(), testing::HasSubstr("DbaseReader::next("));
 }
 
 TEST_F(DbaseReading, RefusesCutOrMissingFiles)

@@ -4,6 +4,8 @@
 #include "support/printers.h"
 #include "support/temporary_home.h"
 
+#include <functional>
+
 namespace hrb {
 namespace {
 
@@ -45,15 +47,27 @@ TEST(Files, AreReplacedWholeAndFoundInAnyCase)
     EXPECT_FALSE(find_in_any_case(folder, u"KLIENCI.FPT"_s));
 }
 
-TEST(Files, FailuresTellTheirCause)
+TEST(Files, FailuresTellTheirCauseAndTheRoutineThatMetIt)
 {
     const QTemporaryDir root;
     const QString path = root.filePath(u"a"_s);
-    EXPECT_EQ(failure_of([&] { read_file(path); }), Failure::Kind::missing);
-    EXPECT_EQ(failure_of([&] { replace_file(path + u"/b"_s, "x"); }), Failure::Kind::missing);
-    EXPECT_EQ(failure_of([&] { read_file(root.path()); }), Failure::Kind::other);
-    replace_file(path, "x");
-    EXPECT_EQ(failure_of([&] { make_folder(path); }), Failure::Kind::other);
+    replace_file(root.filePath(u"plik"_s), "x");
+    const struct {
+        std::function<void()> action;
+        Failure::Kind kind;
+        const char* routine;
+    } cases[] = {
+        {[&] { read_file(path); }, Failure::Kind::missing, "open_for_reading("},
+        {[&] { replace_file(path + u"/b"_s, "x"); }, Failure::Kind::missing, "replace_file("},
+        {[&] { read_file(root.path()); }, Failure::Kind::other, "open_for_reading("},
+        {[&] { make_folder(root.filePath(u"plik"_s)); }, Failure::Kind::other, "make_folder("},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Failure> failure = caught_failure(c.action);
+        ASSERT_TRUE(failure) << c.routine;
+        EXPECT_EQ(failure->kind, c.kind) << c.routine;
+        EXPECT_THAT(failure->where.function_name(), testing::HasSubstr(c.routine));
+    }
 }
 
 } // namespace

@@ -71,6 +71,22 @@ TEST(BookingNotes, WhatWasWrittenGivesWayOnlyToTheNewestNotesFixedLines)
     });
 }
 
+TEST(BookingNotes, WhatWasWrittenStaysWrittenWhateverLinesItHolds)
+{
+    const QString allergy = u"Alergia: lateks."_s;
+    const QString warning = u"\rNie używać farb z PPD - wstrząs w 2023!"_s;
+    const QString older = note(u"Henna brwi"_s);
+    const QString newest = note(u"Koloryzacja, strzyżenie i modelowanie"_s);
+    const std::pair<const char*, QString> cases[] = {
+        {"a longer line of dashes", allergy + u'\r' + QString(30, u'-') + warning},
+        {"a line as long as the rule", allergy + note_rule + warning},
+        {"a rule with a date but no time behind it", allergy + note_rule + u"\r2023.05.12  wstrząs"_s},
+        {"a rule at the end", allergy + note_rule},
+    };
+    for (const auto& [name, written] : cases)
+        EXPECT_EQ(with_notes(written + older, newest, width({written, newest})), written + newest) << name;
+}
+
 TEST(BookingNotes, AShortenedTextEndsWithAWholeWord)
 {
     const QString text = u"Koloryzacja, strzyżenie"_s;

@@ -21,6 +21,26 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+/// A long visit's text, then what each of its corrections types: each as long as the remarks' room beside a long
+/// allergy.
+const QString long_services[] = {
+    u"Koloryzacja globalna farbą bez amoniaku, tonowanie połysku, strzyżenie damskie z grzywką, modelowanie na "
+    "szczotkę, regeneracja keratynowa z ampułką, masaż skóry głowy, stylizacja fal na lokówce i utrwalenie "
+    "lakierem o lekkim chwycie, finisz"_s,
+    u"Balayage z tonowaniem na chłodny beż, strzyżenie końcówek, pielęgnacja Olaplex w trzech krokach, maska "
+    "nawilżająca pod ciepłym ręcznikiem, modelowanie na dyfuzorze, henna, regulacja brwi, przedłużanie rzęs "
+    "metodą jeden do jednego, około 2 h"_s,
+    u"Koloryzacja odrostów bez amoniaku, pasemka z folii przy twarzy, strzyżenie na mokro, zabieg wygładzający z "
+    "keratyną, prostowanie i nabłyszczanie, modelowanie na wieczór, makijaż okolicznościowy, manicure hybrydowy "
+    "w odcieniu nude, depilacja"_s,
+    u"Strzyżenie damskie z cieniowaniem, koloryzacja pasm przy twarzy, tonowanie platynowego blondu, "
+    "rekonstrukcja włosów z ampułką, upięcie wieczorowe z warkoczem, stylizacja brwi i rzęs, pedicure klasyczny "
+    "z parafiną, masaż dłoni i przedramion."_s,
+    u"Ombre na ciemnym blondzie z przejściem w karmel, strzyżenie grzywki, odżywka proteinowa, delikatny zabieg "
+    "łagodzący na wrażliwą skórę głowy, modelowanie na szczotkę okrągłą, fale na prostownicy, henna pudrowa "
+    "brwi, laminacja rzęs z botoksem"_s,
+};
+
 /// What the second half of a double-click brings to the window under a dialog that the first half closed.
 void end_double_click(QWidget* window, QPoint point)
 {
@@ -68,6 +88,36 @@ protected:
     {
         driver.expect_dialog("pok_graf1", script);
         pok_graf1(nullptr, ws, booking.recno);
+    }
+
+    /// Katarzyna's visit of the first of the long services, with the remarks that came written with it.
+    Schedul book_long_visit(const QString& uwagi)
+    {
+        for (const QString& text : long_services)
+            EXPECT_EQ(text.size(), 240);
+        const Klienci katarzyna = register_client(ws, {.nazwa = u"WIŚNIEWSKA"_s,
+                                                       .imie = u"Katarzyna"_s,
+                                                       .nazwisko = u"Wiśniewska"_s,
+                                                       .komorka = u"692 418 305"_s});
+        return add(Schedul{.data = today,
+                           .godzina = u"12:00"_s,
+                           .klient = katarzyna.kod,
+                           .kln_opis = u"Wiśniewska Katarzyna"_s,
+                           .opis = long_services[0],
+                           .czas = 120,
+                           .pracownik = 3,
+                           .uwagi = uwagi});
+    }
+
+    /// Corrects the booking's "Zakres" on its card, ten minutes after the last change.
+    void correct_zakres(const Schedul& booking, const QString& typed)
+    {
+        ws.clock.advance(600);
+        open_card(booking, [&](Window card) {
+            card.click("Skoryguj");
+            card.fill("pole_zakres", typed);
+            card.click("Zapisz");
+        });
     }
 
     const Stations stations{{u"OLA"_s, 1, 3}, {u"MAŁGORZATA"_s, 1, 1234}};
@@ -260,48 +310,12 @@ TEST_F(BookingWindows, EachCorrectionsNoteIsKeptWholeAndTheOldestGiveWay)
 
 TEST_F(BookingWindows, WhatCameWrittenWithABookingOutranksTheEarlierTextOfEachCorrection)
 {
-    const Klienci katarzyna = register_client(
-        ws,
-        {.nazwa = u"WIŚNIEWSKA"_s, .imie = u"Katarzyna"_s, .nazwisko = u"Wiśniewska"_s, .komorka = u"692 418 305"_s});
     const QString allergy = u"Uczulona na amoniak i PPD: przed koloryzacją próba uczuleniowa 48 h, tylko farby bez "
                             "amoniaku. Wrażliwa skóra głowy, bez peelingu"_s;
-    // The booking's text, then what each correction types: all as long as the remarks' room beside the allergy.
-    const QString services[] = {
-        u"Koloryzacja globalna farbą bez amoniaku, tonowanie połysku, strzyżenie damskie z grzywką, modelowanie na "
-        "szczotkę, regeneracja keratynowa z ampułką, masaż skóry głowy, stylizacja fal na lokówce i utrwalenie "
-        "lakierem o lekkim chwycie, finisz"_s,
-        u"Balayage z tonowaniem na chłodny beż, strzyżenie końcówek, pielęgnacja Olaplex w trzech krokach, maska "
-        "nawilżająca pod ciepłym ręcznikiem, modelowanie na dyfuzorze, henna, regulacja brwi, przedłużanie rzęs "
-        "metodą jeden do jednego, około 2 h"_s,
-        u"Koloryzacja odrostów bez amoniaku, pasemka z folii przy twarzy, strzyżenie na mokro, zabieg wygładzający z "
-        "keratyną, prostowanie i nabłyszczanie, modelowanie na wieczór, makijaż okolicznościowy, manicure hybrydowy "
-        "w odcieniu nude, depilacja"_s,
-        u"Strzyżenie damskie z cieniowaniem, koloryzacja pasm przy twarzy, tonowanie platynowego blondu, "
-        "rekonstrukcja włosów z ampułką, upięcie wieczorowe z warkoczem, stylizacja brwi i rzęs, pedicure klasyczny "
-        "z parafiną, masaż dłoni i przedramion."_s,
-        u"Ombre na ciemnym blondzie z przejściem w karmel, strzyżenie grzywki, odżywka proteinowa, delikatny zabieg "
-        "łagodzący na wrażliwą skórę głowy, modelowanie na szczotkę okrągłą, fale na prostownicy, henna pudrowa "
-        "brwi, laminacja rzęs z botoksem"_s,
-    };
     ASSERT_EQ(allergy.size(), 129);
-    for (const QString& text : services)
-        ASSERT_EQ(text.size(), 240);
-    const Schedul booking = add(Schedul{.data = today,
-                                        .godzina = u"12:00"_s,
-                                        .klient = katarzyna.kod,
-                                        .kln_opis = u"Wiśniewska Katarzyna"_s,
-                                        .opis = services[0],
-                                        .czas = 120,
-                                        .pracownik = 3,
-                                        .uwagi = allergy});
-
+    const Schedul booking = book_long_visit(allergy);
     for (int correction = 1; correction <= 4; ++correction) {
-        ws.clock.advance(600);
-        open_card(booking, [&](Window card) {
-            card.click("Skoryguj");
-            card.fill("pole_zakres", services[correction]);
-            card.click("Zapisz");
-        });
+        correct_zakres(booking, long_services[correction]);
         // The note keeps its date, user, phones and hour, and its earlier text gives way to the allergy.
         const QString note = note_rule + u"\r"_s + ttoc(ws.clock.now()) +
                              u"  ANNA\rtelefon:   692 418 305\rzakres: ...\rgodzina: 2024.03.14 12:00  czas: 120"_s;
@@ -312,6 +326,23 @@ TEST_F(BookingWindows, WhatCameWrittenWithABookingOutranksTheEarlierTextOfEachCo
         EXPECT_EQ(card.text("pole_uwagi"), reread(booking).uwagi.replace(u'\r', u'\n'));
         card.screenshot("pok_graf1_allergy");
     });
+}
+
+TEST_F(BookingWindows, ALineOfDashesThatCameWrittenWithABookingIsNoNote)
+{
+    const QString written =
+        u"Alergia: lateks.\r"_s + QString(30, u'-') + u"\rNie używać farb z PPD - wstrząs w 2023!"_s;
+    const Schedul booking = book_long_visit(written);
+    for (int correction = 1; correction <= 4; ++correction) {
+        correct_zakres(booking, long_services[correction]);
+        // Only the newest note follows what was written, with as much of its earlier text as there is room for.
+        const QString uwagi = reread(booking).uwagi;
+        EXPECT_TRUE(uwagi.startsWith(written + note_heading(ws.clock.now(), u"ANNA"_s) +
+                                     u"\rtelefon:   692 418 305\rzakres: "_s +
+                                     long_services[correction - 1].section(u' ', 0, 1)))
+            << correction << ' ' << uwagi.toStdString();
+        EXPECT_TRUE(uwagi.endsWith(u"...\rgodzina: 2024.03.14 12:00  czas: 120"_s)) << correction;
+    }
 }
 
 TEST_F(BookingWindows, TheCardMarksConfirmsAndCancels)

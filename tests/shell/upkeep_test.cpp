@@ -91,6 +91,9 @@ TEST_F(ErrorHandler, TheReadOnlyBoxCanBeCancelledOrLeadsBackToAWritableContainer
     driver.answer(Answer::cancel);
     handle([&] { add(Klienci{}); });
     EXPECT_TRUE(was_told(u"Numer błędu: 1718"));
+    // The routine where SQLite refused, not the one that put its refusal into words.
+    EXPECT_TRUE(was_told(u"Linia kodu: connection.cpp\n"));
+    EXPECT_TRUE(was_told(u"Procedura programu: void hrb::Connection::run(")) << driver.messages().join(u'\n');
 
     driver.answer(Answer::retry);
     handle([&] { add(Klienci{}); });
