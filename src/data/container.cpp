@@ -45,7 +45,8 @@ QString names_of(const QStringList& files)
     return names.isEmpty() ? last : names.join(u", "_s) + u" i "_s + last;
 }
 
-Failure not_a_container(const QString& file, const QString& lead)
+Failure not_a_container(const QString& file, const QString& lead,
+                        std::source_location where = std::source_location::current())
 {
     return {Failure::Kind::foreign, file,
             QStringList{
@@ -55,12 +56,13 @@ Failure not_a_container(const QString& file, const QString& lead)
                 u"Gdy kopii nie ma, przenieś ten plik w inne miejsce, a z nim pliki %1, o ile leżą obok niego. Przy "
                 "następnym uruchomieniu program utworzy nową, pustą bazę danych."_s.arg(names_of(companions_of(file))),
             }
-                .join(u"\n\n")};
+                .join(u"\n\n"),
+            where};
 }
 
-Failure of_another_program(const QString& file)
+Failure of_another_program(const QString& file, std::source_location where = std::source_location::current())
 {
-    return not_a_container(file, u"Plik %1 jest bazą danych SQLite innego programu."_s.arg(file));
+    return not_a_container(file, u"Plik %1 jest bazą danych SQLite innego programu."_s.arg(file), where);
 }
 
 /// Where the container is missing or empty, what lies beside its place can only be another database's: creating a
