@@ -343,6 +343,7 @@ TEST_F(BookingWindows, ALineOfDashesThatCameWrittenWithABookingIsNoNote)
             << correction << ' ' << uwagi.toStdString();
         EXPECT_TRUE(uwagi.endsWith(u"...\rgodzina: 2024.03.14 12:00  czas: 120"_s)) << correction;
     }
+    open_card(booking, [](Window card) { card.screenshot("pok_graf1_dashes"); });
 }
 
 TEST_F(BookingWindows, TheCardMarksConfirmsAndCancels)
