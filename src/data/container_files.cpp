@@ -7,9 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <new>
-#include <optional>
 #include <stdexcept>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -73,7 +71,7 @@ int is_stopped_save(sqlite3_file* container, const char* path, bool& stopped)
     int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_JOURNAL;
     result = files_below->xOpen(files_below, path, journal, flags, &flags);
     if (result == SQLITE_CANTOPEN) {
-        stopped = true; // as SQLite counts it: gone meanwhile, or in the way; the undo finds out which
+        stopped = true; // as SQLite counts it; the undo, under the exclusive lock, finds out
         return SQLITE_OK;
     }
     if (result != SQLITE_OK)
@@ -88,7 +86,8 @@ int is_stopped_save(sqlite3_file* container, const char* path, bool& stopped)
 }
 
 /// Undoes the stopped save of the container at `path` as SQLite does for any reader, through a connection of its own,
-/// at once or not at all: another workstation's lock leaves it to the next try.
+/// at once or not at all: another workstation's lock leaves it to the next try. What stands in the way of the undo
+/// itself, a journal that cannot be opened, is said as SQLite says it.
 int undo_stopped_save(const char* path)
 {
     sqlite3* undoing = nullptr;
@@ -96,49 +95,35 @@ int undo_stopped_save(const char* path)
     if (result == SQLITE_OK) {
         sqlite3_extended_result_codes(undoing, 1);
         result = sqlite3_exec(undoing, "PRAGMA schema_version", nullptr, nullptr, nullptr);
-        // Another workstation that undid it a moment before deleted the journal under its feet.
-        if (result == SQLITE_CANTOPEN || result == SQLITE_IOERR_DELETE_NOENT)
-            result = SQLITE_BUSY;
     }
     sqlite3_close(undoing);
     return result;
 }
 
-/// Ours first, SQLite's own file right behind it.
-struct ContainerFile {
+/// Each file of ours lies first, SQLite's own file right behind it.
+template <class File>
+sqlite3_file* real_file(File* file)
+{
+    return reinterpret_cast<sqlite3_file*>(file + 1);
+}
+
+template <class File, auto method, class... Arguments>
+auto passed(sqlite3_file* file, Arguments... arguments)
+{
+    sqlite3_file* const real = real_file(reinterpret_cast<File*>(file));
+    return (real->pMethods->*method)(real, arguments...);
+}
+
+/// A rollback journal, whose writes are gathered until SQLite syncs, reads, measures or closes it.
+struct JournalFile {
     sqlite3_file base;
-    bool is_journal;
-    bool is_container;
     sqlite3_int64 gathered_at; ///< where `gathered` belongs in the file
     std::vector<char> gathered;
-    /// Of a container: its name, and its journal's, under which a workstation that stopped in the middle of a save
-    /// left what undoes it.
-    std::string path;
-    std::string journal;
-    int lock = SQLITE_LOCK_NONE; ///< as SQLite holds it
-    /// As the file system below holds it. A failed exclusive lock leaves it pending there, where it still counts as
-    /// a writer's, whatever SQLite holds.
-    int lock_below = SQLITE_LOCK_NONE;
-    sqlite3_int64 size = -1; ///< as SQLite last measured it under the present lock
-    /// The commit mark that SQLite read under the present lock, and what it and the size were under the latest lock
-    /// that saw both. Every commit changes the mark, and nothing but a commit leaves a container of another length,
-    /// so while the mark stays the same, the size is known without asking.
-    std::optional<CommitMark> mark;
-    CommitMark last_mark{};
-    sqlite3_int64 last_size = -1;
-    /// Of a connection's own container: the one attached to it, whose shared lock needs this one's first.
-    ContainerFile* attached = nullptr;
-    /// Of an attached container: the connection's own one.
-    ContainerFile* own_container = nullptr;
-    /// The shared lock is held for the attached container, whatever SQLite holds of this one.
-    bool held_for_attached = false;
-    std::array<ReadStream, streams> read_streams;
-    std::size_t latest_stream = 0;
-    /// How the journal's latest write-out failed, and where the piece that failed belonged.
+    /// How the latest write-out failed, and where the piece that failed belonged.
     int failure = SQLITE_OK;
     sqlite3_int64 hole_at = 0;
 
-    [[nodiscard]] sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    [[nodiscard]] sqlite3_file* real() { return real_file(this); }
 
     /// SQLite counted the pieces as written when it handed them over, so after one failed to reach the file the journal
     /// has a hole that SQLite does not know of. It learns of the failure at whichever call comes next, and from then on
@@ -159,6 +144,103 @@ struct ContainerFile {
         gathered.clear();
         return failure;
     }
+};
+
+JournalFile& journal_file(sqlite3_file* file)
+{
+    return *reinterpret_cast<JournalFile*>(file);
+}
+
+/// Anything else sees the journal as if each piece had been written when SQLite wrote it.
+template <auto method, class... Arguments>
+int after_writing_out(sqlite3_file* file, Arguments... arguments)
+{
+    JournalFile& journal = journal_file(file);
+    if (const int result = journal.write_out(); result != SQLITE_OK)
+        return result;
+    return (journal.real()->pMethods->*method)(journal.real(), arguments...);
+}
+
+int write_journal(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at)
+{
+    JournalFile& journal = journal_file(file);
+    if (journal.failure != SQLITE_OK)
+        return journal.failure;
+    const bool follows_on = !journal.gathered.empty() && at == journal.gathered_at + std::ssize(journal.gathered);
+    if (!follows_on) {
+        if (const int result = journal.write_out(); result != SQLITE_OK)
+            return result;
+        journal.gathered_at = at;
+    }
+    const auto* first = static_cast<const char*>(bytes);
+    journal.gathered.insert(journal.gathered.end(), first, first + size);
+    return journal.gathered.size() < most_gathered ? SQLITE_OK : journal.write_out();
+}
+
+int truncate_journal(sqlite3_file* file, sqlite3_int64 size)
+{
+    JournalFile& journal = journal_file(file);
+    // Cut back to before the hole, the journal holds only what reached the file.
+    if (size <= journal.hole_at)
+        journal.failure = SQLITE_OK;
+    return after_writing_out<&sqlite3_io_methods::xTruncate>(file, size);
+}
+
+int close_journal(sqlite3_file* file)
+{
+    JournalFile& journal = journal_file(file);
+    const int written = journal.write_out();
+    const int closed = journal.real()->pMethods->xClose(journal.real());
+    journal.~JournalFile();
+    return written != SQLITE_OK ? written : closed;
+}
+
+const sqlite3_io_methods journal_methods = {
+    .iVersion = 1,
+    .xClose = close_journal,
+    .xRead = after_writing_out<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
+    .xWrite = write_journal,
+    .xTruncate = truncate_journal,
+    .xSync = after_writing_out<&sqlite3_io_methods::xSync, int>,
+    .xFileSize = after_writing_out<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
+    .xLock = passed<JournalFile, &sqlite3_io_methods::xLock, int>,
+    .xUnlock = passed<JournalFile, &sqlite3_io_methods::xUnlock, int>,
+    .xCheckReservedLock = passed<JournalFile, &sqlite3_io_methods::xCheckReservedLock, int*>,
+    .xFileControl = after_writing_out<&sqlite3_io_methods::xFileControl, int, void*>,
+    .xSectorSize = passed<JournalFile, &sqlite3_io_methods::xSectorSize>,
+    .xDeviceCharacteristics = passed<JournalFile, &sqlite3_io_methods::xDeviceCharacteristics>,
+};
+
+/// The container's commit mark and length, as SQLite read and measured them under one lock.
+struct Look {
+    CommitMark mark{};
+    sqlite3_int64 size = -1;
+};
+
+/// A connection's own container or an attached one. SQLite tells a file system neither the lock that it holds, nor
+/// what it read of the commit mark, nor which container is attached to which; they are kept here.
+struct ContainerFile {
+    sqlite3_file base;
+    /// SQLite keeps it, and the journal's after it, until it closes the file.
+    sqlite3_filename name;
+    bool locked = false; ///< SQLite holds a lock of it
+    /// The shared lock is held for the attached container, whatever SQLite holds of this one.
+    bool held_for_attached = false;
+    /// Of a connection's own container: the one attached to it, whose shared lock needs this one's first.
+    ContainerFile* attached = nullptr;
+    /// Of an attached container: the connection's own one.
+    ContainerFile* own_container = nullptr;
+    /// The length under the present lock, once SQLite has measured it or it is known from the latest look.
+    sqlite3_int64 size = -1;
+    /// The latest look at the mark and the length, and whether its mark was read under the present lock. Every commit
+    /// changes the mark, and a rollback of this workstation's own puts back the mark and the length it found: so while
+    /// the mark stays the same and this workstation has written nothing since, the length is known without asking.
+    Look latest_look;
+    bool looked_under_lock = false;
+    std::array<ReadStream, streams> read_streams;
+    std::size_t latest_stream = 0;
+
+    [[nodiscard]] sqlite3_file* real() { return real_file(this); }
 
     /// What was read ahead holds no more: the lock went, or this workstation changed the container.
     void forget_read_ahead()
@@ -171,50 +253,26 @@ struct ContainerFile {
     void forget_what_was_seen()
     {
         forget_read_ahead();
-        mark.reset();
-        last_size = -1;
+        latest_look.size = -1;
+        looked_under_lock = false;
     }
 
     void saw_commit_mark(const void* bytes)
     {
-        std::memcpy(mark.emplace().data(), bytes, commit_mark_size);
-        if (size >= 0)
-            remember_look();
-        else if (last_size >= 0 && last_mark == *mark)
-            size = last_size;
+        CommitMark mark{};
+        std::memcpy(mark.data(), bytes, commit_mark_size);
+        if (size < 0 && latest_look.size >= 0 && latest_look.mark == mark)
+            size = latest_look.size;
+        else
+            latest_look = {.mark = mark, .size = size};
+        looked_under_lock = true;
     }
 
     void measured(sqlite3_int64 measured_size)
     {
         size = measured_size;
-        if (mark && size >= 0)
-            remember_look();
-    }
-
-    void remember_look()
-    {
-        last_mark = *mark;
-        last_size = size;
-    }
-
-    int lock_below_to(int level)
-    {
-        const int result = real()->pMethods->xLock(real(), level);
-        if (result == SQLITE_OK)
-            lock_below = std::max(lock_below, level);
-        else if (level == SQLITE_LOCK_EXCLUSIVE)
-            lock_below = std::max(lock_below, SQLITE_LOCK_PENDING);
-        return result;
-    }
-
-    int unlock_below_to(int level)
-    {
-        if (lock_below <= level)
-            return SQLITE_OK;
-        const int result = real()->pMethods->xUnlock(real(), level);
-        if (result == SQLITE_OK)
-            lock_below = level;
-        return result;
+        if (looked_under_lock)
+            latest_look.size = size;
     }
 
     /// Takes this container's shared lock for the attached one, which is about to take its own.
@@ -229,21 +287,21 @@ struct ContainerFile {
     int hold_for_attached()
     {
         for (bool undone = false;;) {
-            if (const int result = lock_below_to(SQLITE_LOCK_SHARED); result != SQLITE_OK)
+            if (const int result = real()->pMethods->xLock(real(), SQLITE_LOCK_SHARED); result != SQLITE_OK)
                 return result;
             bool stopped = false;
-            const int result = is_stopped_save(real(), journal.c_str(), stopped);
+            const int result = is_stopped_save(real(), sqlite3_filename_journal(name), stopped);
             if (result == SQLITE_OK && !stopped) {
                 held_for_attached = true;
                 return SQLITE_OK;
             }
-            unlock_below_to(SQLITE_LOCK_NONE);
+            real()->pMethods->xUnlock(real(), SQLITE_LOCK_NONE);
             if (result != SQLITE_OK)
                 return result;
             // Another stopped save in the moment between: SQLite waits and tries again, as for any lock.
             if (std::exchange(undone, true))
                 return SQLITE_BUSY;
-            if (const int undo = undo_stopped_save(path.c_str()); undo != SQLITE_OK)
+            if (const int undo = undo_stopped_save(name); undo != SQLITE_OK)
                 return undo;
         }
     }
@@ -251,7 +309,7 @@ struct ContainerFile {
     int let_go_for_attached()
     {
         held_for_attached = false;
-        return lock == SQLITE_LOCK_NONE ? unlock_below_to(SQLITE_LOCK_NONE) : SQLITE_OK;
+        return locked ? SQLITE_OK : real()->pMethods->xUnlock(real(), SQLITE_LOCK_NONE);
     }
 
     int read_ahead(ReadStream& stream, sqlite3_int64 at, int count)
@@ -268,55 +326,23 @@ struct ContainerFile {
     }
 };
 
-ContainerFile& own_file(sqlite3_file* file)
+ContainerFile& container_file(sqlite3_file* file)
 {
     return *reinterpret_cast<ContainerFile*>(file);
 }
 
-/// Anything else sees the file as if each piece had been written when SQLite wrote it.
-template <auto method, class... Arguments>
-int after_writing_out(sqlite3_file* file, Arguments... arguments)
-{
-    ContainerFile& own = own_file(file);
-    if (const int result = own.write_out(); result != SQLITE_OK)
-        return result;
-    return (own.real()->pMethods->*method)(own.real(), arguments...);
-}
-
-template <auto method, class... Arguments>
-auto passed(sqlite3_file* file, Arguments... arguments)
-{
-    sqlite3_file* const real = own_file(file).real();
-    return (real->pMethods->*method)(real, arguments...);
-}
-
 int write_container(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at)
 {
-    ContainerFile& own = own_file(file);
-    if (!own.is_journal) {
-        own.forget_what_was_seen();
-        return own.real()->pMethods->xWrite(own.real(), bytes, size, at);
-    }
-    if (own.failure != SQLITE_OK)
-        return own.failure;
-    const bool follows_on = !own.gathered.empty() && at == own.gathered_at + std::ssize(own.gathered);
-    if (!follows_on) {
-        if (const int result = own.write_out(); result != SQLITE_OK)
-            return result;
-        own.gathered_at = at;
-    }
-    const auto* first = static_cast<const char*>(bytes);
-    own.gathered.insert(own.gathered.end(), first, first + size);
-    return own.gathered.size() < most_gathered ? SQLITE_OK : own.write_out();
+    ContainerFile& own = container_file(file);
+    own.forget_what_was_seen();
+    return own.real()->pMethods->xWrite(own.real(), bytes, size, at);
 }
 
 /// What SQLite asked for, read ahead where a read follows on from those before it.
 int read_through(ContainerFile& own, void* bytes, int count, sqlite3_int64 at)
 {
-    if (const int result = own.write_out(); result != SQLITE_OK)
-        return result;
-    // Without the lock, or before SQLite has measured the container under it, nothing is known to stay as read.
-    if (!own.is_container || own.lock < SQLITE_LOCK_SHARED || own.size < 0 || at + count > own.size)
+    // Without the lock, or before the length is known under it, nothing is known to stay as read.
+    if (!own.locked || own.size < 0 || at + count > own.size)
         return own.real()->pMethods->xRead(own.real(), bytes, count, at);
 
     auto& streams_read = own.read_streams;
@@ -340,9 +366,9 @@ int read_through(ContainerFile& own, void* bytes, int count, sqlite3_int64 at)
 
 int read_container(sqlite3_file* file, void* bytes, int count, sqlite3_int64 at)
 {
-    ContainerFile& own = own_file(file);
-    const bool is_commit_mark = own.is_container && own.lock >= SQLITE_LOCK_SHARED && !own.mark &&
-                                at == commit_mark_at && count == commit_mark_size;
+    ContainerFile& own = container_file(file);
+    const bool is_commit_mark =
+        own.locked && !own.looked_under_lock && at == commit_mark_at && count == commit_mark_size;
     const int result = read_through(own, bytes, count, at);
     if (result == SQLITE_OK && is_commit_mark)
         own.saw_commit_mark(bytes);
@@ -351,44 +377,41 @@ int read_container(sqlite3_file* file, void* bytes, int count, sqlite3_int64 at)
 
 int truncate_container(sqlite3_file* file, sqlite3_int64 size)
 {
-    ContainerFile& own = own_file(file);
+    ContainerFile& own = container_file(file);
     own.forget_what_was_seen();
-    // Cut back to before the hole, the journal holds only what reached the file.
-    if (size <= own.hole_at)
-        own.failure = SQLITE_OK;
-    return after_writing_out<&sqlite3_io_methods::xTruncate>(file, size);
+    return own.real()->pMethods->xTruncate(own.real(), size);
 }
 
 int measure_container(sqlite3_file* file, sqlite3_int64* size)
 {
-    ContainerFile& own = own_file(file);
-    // Under the lock nobody else changes the container, and this workstation's own writes forget the size.
-    if (own.is_container && own.lock >= SQLITE_LOCK_SHARED && own.size >= 0) {
+    ContainerFile& own = container_file(file);
+    // Under the lock nobody else changes the container, and this workstation's own writes forget the length.
+    if (own.locked && own.size >= 0) {
         *size = own.size;
         return SQLITE_OK;
     }
-    const int result = after_writing_out<&sqlite3_io_methods::xFileSize>(file, size);
-    own.measured(result == SQLITE_OK && own.lock >= SQLITE_LOCK_SHARED ? *size : -1);
+    const int result = own.real()->pMethods->xFileSize(own.real(), size);
+    if (result == SQLITE_OK && own.locked)
+        own.measured(*size);
     return result;
 }
 
 int lock_container(sqlite3_file* file, int level)
 {
-    ContainerFile& own = own_file(file);
+    ContainerFile& own = container_file(file);
     if (level == SQLITE_LOCK_SHARED && own.held_for_attached) {
-        own.lock = level;
+        own.locked = true;
         return SQLITE_OK;
     }
     ContainerFile* const first = own.own_container;
-    const bool takes_first =
-        level == SQLITE_LOCK_SHARED && first && first->lock == SQLITE_LOCK_NONE && !first->held_for_attached;
+    const bool takes_first = level == SQLITE_LOCK_SHARED && first && !first->locked && !first->held_for_attached;
     if (takes_first) {
         if (const int result = first->hold_for_attached(); result != SQLITE_OK)
             return result; // SQLite waits for the own container as for this one
     }
-    const int result = own.lock_below_to(level);
+    const int result = own.real()->pMethods->xLock(own.real(), level);
     if (result == SQLITE_OK)
-        own.lock = std::max(own.lock, level);
+        own.locked = true;
     else if (takes_first)
         first->let_go_for_attached();
     return result;
@@ -396,16 +419,18 @@ int lock_container(sqlite3_file* file, int level)
 
 int unlock_container(sqlite3_file* file, int level)
 {
-    ContainerFile& own = own_file(file);
+    ContainerFile& own = container_file(file);
     if (level < SQLITE_LOCK_SHARED) {
         own.forget_read_ahead();
-        own.mark.reset();
+        own.looked_under_lock = false;
+        // Whatever the outcome, the lock counts as gone: SQLite reads afresh once it holds one again.
+        own.locked = false;
     }
-    // Whatever the outcome, the lock counts as gone: SQLite reads afresh once it holds one again.
-    own.lock = std::min(own.lock, level);
+    // What SQLite took above the shared lock goes, a pending lock that it failed to make exclusive too; the shared
+    // lock stays for the attached container.
     if (own.held_for_attached && level < SQLITE_LOCK_SHARED)
-        return own.unlock_below_to(SQLITE_LOCK_SHARED);
-    const int result = own.unlock_below_to(level);
+        return own.real()->pMethods->xUnlock(own.real(), SQLITE_LOCK_SHARED);
+    const int result = own.real()->pMethods->xUnlock(own.real(), level);
     if (level < SQLITE_LOCK_SHARED && own.own_container && own.own_container->held_for_attached) {
         const int released = own.own_container->let_go_for_attached();
         return result != SQLITE_OK ? result : released;
@@ -415,7 +440,7 @@ int unlock_container(sqlite3_file* file, int level)
 
 int close_container(sqlite3_file* file)
 {
-    ContainerFile& own = own_file(file);
+    ContainerFile& own = container_file(file);
     if (own.attached)
         own.attached->own_container = nullptr;
     if (own.own_container) {
@@ -423,10 +448,9 @@ int close_container(sqlite3_file* file)
         if (own.own_container->held_for_attached)
             own.own_container->let_go_for_attached();
     }
-    const int written = own.write_out();
     const int closed = own.real()->pMethods->xClose(own.real());
     own.~ContainerFile();
-    return written != SQLITE_OK ? written : closed;
+    return closed;
 }
 
 const sqlite3_io_methods container_methods = {
@@ -435,41 +459,46 @@ const sqlite3_io_methods container_methods = {
     .xRead = read_container,
     .xWrite = write_container,
     .xTruncate = truncate_container,
-    .xSync = after_writing_out<&sqlite3_io_methods::xSync, int>,
+    .xSync = passed<ContainerFile, &sqlite3_io_methods::xSync, int>,
     .xFileSize = measure_container,
     .xLock = lock_container,
     .xUnlock = unlock_container,
-    .xCheckReservedLock = passed<&sqlite3_io_methods::xCheckReservedLock, int*>,
-    .xFileControl = after_writing_out<&sqlite3_io_methods::xFileControl, int, void*>,
-    .xSectorSize = passed<&sqlite3_io_methods::xSectorSize>,
-    .xDeviceCharacteristics = passed<&sqlite3_io_methods::xDeviceCharacteristics>,
-    .xShmMap = passed<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
-    .xShmLock = passed<&sqlite3_io_methods::xShmLock, int, int, int>,
-    .xShmBarrier = passed<&sqlite3_io_methods::xShmBarrier>,
-    .xShmUnmap = passed<&sqlite3_io_methods::xShmUnmap, int>,
-    .xFetch = passed<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
-    .xUnfetch = passed<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
+    .xCheckReservedLock = passed<ContainerFile, &sqlite3_io_methods::xCheckReservedLock, int*>,
+    .xFileControl = passed<ContainerFile, &sqlite3_io_methods::xFileControl, int, void*>,
+    .xSectorSize = passed<ContainerFile, &sqlite3_io_methods::xSectorSize>,
+    .xDeviceCharacteristics = passed<ContainerFile, &sqlite3_io_methods::xDeviceCharacteristics>,
+    .xShmMap = passed<ContainerFile, &sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
+    .xShmLock = passed<ContainerFile, &sqlite3_io_methods::xShmLock, int, int, int>,
+    .xShmBarrier = passed<ContainerFile, &sqlite3_io_methods::xShmBarrier>,
+    .xShmUnmap = passed<ContainerFile, &sqlite3_io_methods::xShmUnmap, int>,
+    .xFetch = passed<ContainerFile, &sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
+    .xUnfetch = passed<ContainerFile, &sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
 };
 
+/// A container or its journal gets a file of ours over SQLite's own; any other file is SQLite's own alone.
 int open_container(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags)
 {
-    auto* own = new (file) ContainerFile{.base = {nullptr},
-                                         .is_journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0,
-                                         .is_container = (flags & SQLITE_OPEN_MAIN_DB) != 0,
-                                         .gathered_at = 0,
-                                         .gathered = {}};
-    const int result = files_below->xOpen(files_below, name, own->real(), flags, out_flags);
-    if (own->real()->pMethods == nullptr) {
-        own->~ContainerFile(); // SQLite closes only what opened
+    if ((flags & SQLITE_OPEN_MAIN_DB) != 0) {
+        auto* own = new (file) ContainerFile{.base = {nullptr}, .name = name};
+        const int result = files_below->xOpen(files_below, name, own->real(), flags, out_flags);
+        if (own->real()->pMethods == nullptr) {
+            own->~ContainerFile(); // SQLite closes only what opened
+            return result;
+        }
+        own->base.pMethods = &container_methods;
         return result;
     }
-    own->base.pMethods = &container_methods;
-    if (own->is_container) {
-        own->path = name;
-        // SQLite hands a file system its names followed by an empty one.
-        own->journal = std::string(sqlite3_filename_journal(name)) + '\0';
+    if ((flags & SQLITE_OPEN_MAIN_JOURNAL) != 0) {
+        auto* own = new (file) JournalFile{.base = {nullptr}, .gathered_at = 0, .gathered = {}};
+        const int result = files_below->xOpen(files_below, name, own->real(), flags, out_flags);
+        if (own->real()->pMethods == nullptr) {
+            own->~JournalFile();
+            return result;
+        }
+        own->base.pMethods = &journal_methods;
+        return result;
     }
-    return result;
+    return files_below->xOpen(files_below, name, file, flags, out_flags);
 }
 
 sqlite3_vfs container_vfs; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): SQLite keeps a pointer to it
@@ -484,8 +513,8 @@ void take_own_lock_first(sqlite3* connection, const char* schema)
     sqlite3_file_control(connection, schema, SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&attached));
     if (!own || !attached || own->pMethods != &container_methods || attached->pMethods != &container_methods)
         throw std::logic_error("the containers are not open through their file system");
-    own_file(own).attached = &own_file(attached);
-    own_file(attached).own_container = &own_file(own);
+    container_file(own).attached = &container_file(attached);
+    container_file(attached).own_container = &container_file(own);
 }
 
 const char* container_file_system()
@@ -495,7 +524,8 @@ const char* container_file_system()
         files_below = sqlite3_vfs_find(nullptr);
         container_vfs = *files_below;
         container_vfs.zName = "hrb-containers";
-        container_vfs.szOsFile = static_cast<int>(sizeof(ContainerFile)) + files_below->szOsFile;
+        container_vfs.szOsFile =
+            static_cast<int>(std::max(sizeof(ContainerFile), sizeof(JournalFile))) + files_below->szOsFile;
         container_vfs.xOpen = open_container;
         container_vfs.pNext = nullptr;
         sqlite3_vfs_register(&container_vfs, 0);

@@ -16,7 +16,8 @@ namespace hrb {
 /// A container read page by page in the order of the file is read ahead, in growing pieces, while its shared lock is
 /// held. No other workstation can change the container then; what was read ahead goes when the lock goes, and at any
 /// write of this workstation's own. A read that does not follow on from one before is read as it stands. And while
-/// nobody has committed since the latest lock that measured the container, its length is known without asking.
+/// nobody has committed since the latest lock that measured the container, and this workstation has written nothing
+/// since, its length is known without asking.
 const char* container_file_system();
 
 /// From now on the attached container `schema` takes the shared lock of the connection's own container before its

@@ -262,12 +262,29 @@ TEST_F(ReadAhead, PagesThatATransactionWroteOutAreReadBackAsWritten)
     EXPECT_EQ(total(), 2 * first_total - rows);
 }
 
-// SQLite measures the container at each lock; while nobody has committed since its last look, its size is known.
-TEST_F(ReadAhead, TheContainerIsMeasuredAfreshWhenAnybodyChangedItsLength)
+/// How often the container's length was asked below the containers' file system while `look` ran.
+template <class Look>
+int measures_in(const Look& look)
+{
+    const int before = container_measures();
+    look();
+    return container_measures() - before;
+}
+
+// SQLite asks the container's length at each lock. While nobody has committed since the last look and this workstation
+// has written nothing, the length is known; otherwise it is asked afresh, and a rollback of our own that asks it cuts
+// the container back to what it was.
+TEST_F(ReadAhead, TheLengthIsAskedOnlyWhenAnybodyMayHaveChangedIt)
 {
     const auto rows_now = [&] { return ws.db.count<NumDok>(); };
+    using Counted = std::pair<qint64, int>; // rows, and the measures that counting them took
+    const auto rows_and_measures = [&] {
+        qint64 counted = 0;
+        const int measures = measures_in([&] { counted = rows_now(); });
+        return std::pair(counted, measures);
+    };
     ASSERT_EQ(rows_now(), rows);
-    ASSERT_EQ(rows_now(), rows) << "a second look, with nothing committed between";
+    EXPECT_EQ(rows_and_measures(), Counted(rows, 0)) << "with nothing committed between";
     const std::unique_ptr<Workstation> other = other_workstation();
     const auto other_commits = [&](const Sql& sql) {
         Transaction transaction(other->db);
@@ -276,20 +293,27 @@ TEST_F(ReadAhead, TheContainerIsMeasuredAfreshWhenAnybodyChangedItsLength)
     };
 
     other_commits({"INSERT INTO NUM_DOK (nazwa, numer) SELECT 'KW' || numer, numer FROM NUM_DOK"});
-    EXPECT_EQ(rows_now(), 2 * rows) << "the container grew";
+    EXPECT_EQ(rows_and_measures(), Counted(2 * rows, 1)) << "the container grew";
     other_commits({"DELETE FROM NUM_DOK WHERE numer > 10"});
     other->db.execute(Sql::trusted("VACUUM"));
-    EXPECT_EQ(rows_now(), 20) << "the container shrank";
+    EXPECT_EQ(rows_and_measures(), Counted(20, 1)) << "the container shrank";
+    EXPECT_EQ(rows_and_measures(), Counted(20, 0));
+
+    const qint64 length = QFileInfo(ws.db.file()).size();
     {
         // Too small for the changed pages, which SQLite then writes to the container, and takes back.
         ws.db.execute(Sql::trusted("PRAGMA cache_size = 10"));
         Transaction transaction(ws.db);
         ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) SELECT nazwa, numer + 100 FROM NUM_DOK"});
-        ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) SELECT nazwa, numer + 1000 FROM NUM_DOK"});
+        ws.db.execute(Sql::trusted(R"(
+            WITH RECURSIVE n(numer) AS (SELECT 1 UNION ALL SELECT numer + 1 FROM n WHERE numer < 20000)
+            INSERT INTO NUM_DOK (nazwa, numer) SELECT 'KP' || numer, numer FROM n)"));
+        ASSERT_GT(QFileInfo(ws.db.file()).size(), length) << "the transaction wrote nothing into the container";
     }
-    EXPECT_EQ(rows_now(), 20) << "after a transaction of our own that grew the container and was undone";
+    EXPECT_EQ(QFileInfo(ws.db.file()).size(), length) << "after a transaction of our own that grew it and was undone";
+    EXPECT_EQ(rows_and_measures(), Counted(20, 1));
     other_commits({"INSERT INTO NUM_DOK (nazwa, numer) SELECT 'KP' || numer, numer FROM NUM_DOK"});
-    EXPECT_EQ(rows_now(), 40);
+    EXPECT_EQ(rows_and_measures(), Counted(40, 1));
     EXPECT_EQ(ws.db.number(Sql::trusted("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check <> 'ok'")),
               0);
 }

@@ -1,5 +1,6 @@
 #include "data/container.h"
 #include "support/child_process.h"
+#include "support/failing_files.h"
 #include "support/salon.h"
 
 #include <QElapsedTimer>
@@ -8,6 +9,8 @@
 #include <sqlite3.h>
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace hrb {
@@ -181,16 +184,21 @@ const ChildProgram stop_in_a_save("stop_in_a_save", [](const QStringList& argume
     die_at_once();
 });
 
-/// Another desk, open before the save stops, then in an event that began in the second folder until the parent lets
-/// it end.
-const ChildProgram read_the_second_folder("read_the_second_folder", [](const QStringList& arguments) {
+/// Another desk, open before the save stops, whose event begins in the second folder and, when the parent says, reads
+/// our own container: it tells the books it read there, and whether it waited.
+const ChildProgram read_the_second_folder_first("read_the_second_folder_first", [](const QStringList& arguments) {
     Workstation ws(arguments[0]);
     ws.desk.std_pth_ktr = arguments[1];
     open_dbc(ws);
     ws.attach_second_folder();
+    bool waited = false;
+    ws.db.on_wait = [&](const WaitReport& report) { waited = waited || !report.over; };
     wait_for_parent();
     const ReadSpell event(&ws.db);
     ws.db.number(stock_kept_in_second_folder);
+    wait_for_parent();
+    const qint64 books = ws.db.number(whole_books);
+    tell_parent(u"%1%2"_s.arg(books).arg(waited ? u", waited"_s : u""_s));
     wait_for_parent();
 });
 
@@ -200,7 +208,7 @@ const ChildProgram lock_without_a_look("lock_without_a_look", [](const QStringLi
     sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
     std::vector<std::max_align_t> memory(static_cast<std::size_t>(files->szOsFile) / sizeof(std::max_align_t) + 1);
     auto* container = reinterpret_cast<sqlite3_file*>(memory.data());
-    const std::string name = arguments[2].toStdString() + '\0';
+    const std::string name = arguments[0].toStdString() + '\0';
     int flags = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE;
     if (files->xOpen(files, name.c_str(), container, flags, &flags) != SQLITE_OK)
         throw std::runtime_error("the container did not open");
@@ -211,59 +219,193 @@ const ChildProgram lock_without_a_look("lock_without_a_look", [](const QStringLi
     container->pMethods->xClose(container);
 });
 
+/// A writer that marks its journal before it locks the container exclusively, as SQLite does when it does not sync,
+/// and dies in the middle of its transaction: the journal is one to roll back, though the container is untouched.
+const ChildProgram die_in_an_unsynced_save("die_in_an_unsynced_save", [](const QStringList& arguments) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(arguments[0]).constData(), &db) != SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA synchronous = OFF; BEGIN IMMEDIATE; UPDATE NUM_DOK SET numer = numer + 1", nullptr,
+                     nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error("the save did not begin");
+    die_at_once();
+});
+
+/// Whether a desk that comes now could begin to read our own container.
+bool can_begin_to_read(const QString& container)
+{
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    std::vector<std::max_align_t> memory(static_cast<std::size_t>(files->szOsFile) / sizeof(std::max_align_t) + 1);
+    auto* file = reinterpret_cast<sqlite3_file*>(memory.data());
+    const std::string name = container.toStdString() + '\0';
+    int flags = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE;
+    if (files->xOpen(files, name.c_str(), file, flags, &flags) != SQLITE_OK)
+        throw std::runtime_error("the container did not open");
+    const bool locked = file->pMethods->xLock(file, SQLITE_LOCK_SHARED) == SQLITE_OK;
+    file->pMethods->xClose(file);
+    return locked;
+}
+
 QByteArray bytes_of(const QString& file)
 {
     QFile opened(file);
     return opened.open(QFile::ReadOnly) ? opened.readAll() : QByteArray();
 }
 
+void commit_whole_books(Database& db)
+{
+    Transaction transaction(db);
+    for (int numer = 1; numer <= counters; ++numer)
+        db.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES ('KASA', 1)"});
+    db.execute({"INSERT INTO MAGAZYN (magazyn, indeks, stan) VALUES ('01', 100, 0)"});
+    transaction.commit();
+}
+
+/// Stops a save in the middle; gives the container as it was committed.
+QByteArray stop_a_save(const QString& container)
+{
+    ChildProcess stopping(stop_in_a_save, {container});
+    stopping.await_ready();
+    const QByteArray committed = bytes_of(container);
+    stopping.proceed();
+    EXPECT_TRUE(stopping.was_killed());
+    EXPECT_TRUE(QFile::exists(container + u"-journal"_s));
+    EXPECT_TRUE(bytes_of(container) != committed) << "the stopped save wrote nothing into the container";
+    return committed;
+}
+
 // A stopped save leaves pages in the container that its journal undoes. SQLite rolls the journal back whenever it
 // takes a shared lock for itself; an event that begins in the second folder takes our own container's lock for it,
-// and must neither read those pages nor keep the other desks from the rollback.
+// and must neither read those pages nor keep the other desks from the rollback, nor wait for one that holds a lock
+// without a look.
 TEST_F(ReadSpells, AnEventThatBeganInTheSecondFolderNeverReadsAStoppedSave)
 {
     share_a_second_folder();
-    {
-        Transaction transaction(ws.db);
-        for (int numer = 1; numer <= counters; ++numer)
-            ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES ('KASA', 1)"});
-        ws.db.execute({"INSERT INTO MAGAZYN (magazyn, indeks, stan) VALUES ('01', 100, 0)"});
-        transaction.commit();
-    }
+    commit_whole_books(ws.db);
     const QString container = ws.db.file();
-    const QString journal = container + u"-journal"_s;
-
-    for (const ChildProgram* holder : {&read_the_second_folder, &lock_without_a_look}) {
-        SCOPED_TRACE(holder->name.toStdString());
-        ChildProcess other_desk(*holder, {ws.sys_dir, ws.desk.std_pth_ktr, container});
-        other_desk.await_ready();
-        ChildProcess stopping(stop_in_a_save, {container});
-        stopping.await_ready();
-        const QByteArray committed = bytes_of(container);
-        stopping.proceed();
-        ASSERT_TRUE(stopping.was_killed());
-        ASSERT_TRUE(QFile::exists(journal));
-        ASSERT_TRUE(bytes_of(container) != committed) << "the stopped save wrote nothing into the container";
-        other_desk.proceed();
-        other_desk.await_ready();
-        // Our event may wait for the other desk's, which ends when it does.
-        bool waited = false;
-        ws.db.on_wait = [&](const WaitReport& report) {
-            if (!report.over && !std::exchange(waited, true))
-                other_desk.proceed();
-        };
-        {
-            const ReadSpell event(&ws.db);
-            ws.db.number(stock_kept_in_second_folder);
-            EXPECT_EQ(ws.db.number(whole_books), counters) << "the event read what the stopped save left";
-        }
-        ws.db.on_wait = {};
-        if (!waited)
+    ChildProcess other_desk(lock_without_a_look, {container});
+    other_desk.await_ready();
+    const QByteArray committed = stop_a_save(container);
+    other_desk.proceed();
+    other_desk.await_ready();
+    // Our event waits for the other desk's lock, which goes when it is told.
+    bool waited = false;
+    ws.db.on_wait = [&](const WaitReport& report) {
+        if (!report.over && !std::exchange(waited, true))
             other_desk.proceed();
-        other_desk.finish();
-        EXPECT_FALSE(QFile::exists(journal)) << "the stopped save was not undone";
-        EXPECT_TRUE(bytes_of(container) == committed) << "the container is not as committed";
+    };
+    {
+        const ReadSpell event(&ws.db);
+        ws.db.number(stock_kept_in_second_folder);
+        EXPECT_EQ(ws.db.number(whole_books), counters) << "the event read what the stopped save left";
     }
+    ws.db.on_wait = {};
+    if (!waited)
+        other_desk.proceed();
+    other_desk.finish();
+    EXPECT_FALSE(QFile::exists(container + u"-journal"_s)) << "the stopped save was not undone";
+    EXPECT_TRUE(bytes_of(container) == committed) << "the container is not as committed";
+}
+
+// Each of two desks whose events begin in the second folder after a stopped save holds our own container's lock for
+// it; were the save still to undo, each would wait for the other's lock to let go, until both were refused.
+TEST_F(ReadSpells, TwoDesksWhoseEventsBeginInTheSecondFolderAfterAStoppedSaveReadTheBooksAtOnce)
+{
+    share_a_second_folder();
+    commit_whole_books(ws.db);
+    ChildProcess other_desk(read_the_second_folder_first, {ws.sys_dir, ws.desk.std_pth_ktr});
+    other_desk.await_ready();
+    const QByteArray committed = stop_a_save(ws.db.file());
+    other_desk.proceed();
+    other_desk.await_ready();
+
+    bool waited = false;
+    ws.db.on_wait = [&](const WaitReport& report) { waited = waited || !report.over; };
+    {
+        const ReadSpell event(&ws.db);
+        ws.db.number(stock_kept_in_second_folder);
+        other_desk.proceed();
+        EXPECT_EQ(ws.db.number(whole_books), counters);
+        EXPECT_EQ(other_desk.next_line(), QString::number(counters)) << "the other desk's books, and whether it waited";
+    }
+    EXPECT_FALSE(waited);
+    other_desk.proceed();
+    other_desk.finish();
+    EXPECT_TRUE(bytes_of(ws.db.file()) == committed) << "the container is not as committed";
+}
+
+// A journal that needs a rollback may appear under a lock held for the second folder, from a writer that marks it
+// before its exclusive lock. SQLite then fails to lock the container exclusively while another desk reads; what it
+// took towards that lock goes, and other desks still begin to read meanwhile.
+TEST_F(ReadSpells, ALockHeldForTheSecondFolderKeepsNothingOfAFailedRollback)
+{
+    share_a_second_folder();
+    ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES ('KASA', 100)"});
+    ws.db.execute({"INSERT INTO MAGAZYN (magazyn, indeks, stan) VALUES ('01', 100, 0)"});
+    const QString container = ws.db.file();
+    ChildProcess other_desk(lock_without_a_look, {container});
+    other_desk.await_ready();
+    other_desk.proceed();
+    other_desk.await_ready();
+
+    std::optional<bool> others_could_read;
+    ws.db.on_wait = [&](const WaitReport& report) {
+        if (!report.over && !others_could_read) {
+            others_could_read = can_begin_to_read(container);
+            other_desk.proceed();
+        }
+    };
+    {
+        const ReadSpell event(&ws.db);
+        ws.db.number(stock_kept_in_second_folder);
+        ChildProcess dying(die_in_an_unsynced_save, {container});
+        ASSERT_TRUE(dying.was_killed());
+        ASSERT_TRUE(QFile::exists(container + u"-journal"_s));
+        EXPECT_EQ(ws.db.number(counter_kept_here), 100);
+    }
+    ws.db.on_wait = {};
+    other_desk.finish();
+    ASSERT_TRUE(others_could_read.has_value()) << "the rollback did not wait for the other desk";
+    EXPECT_TRUE(*others_could_read);
+    EXPECT_FALSE(QFile::exists(container + u"-journal"_s));
+}
+
+// SQLite sees the journal but cannot open it: it says that the container cannot be reached, whichever container an
+// event reads first, and leaves the journal as it is.
+TEST_F(ReadSpells, AJournalThatCannotBeOpenedIsToldAsSQLiteTellsItWhicheverContainerIsReadFirst)
+{
+    share_a_second_folder();
+    ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES ('KASA', 100)"});
+    ws.db.execute({"INSERT INTO MAGAZYN (magazyn, indeks, stan) VALUES ('01', 100, 0)"});
+    const QString journal = ws.db.file() + u"-journal"_s;
+    const QByteArray journalled(512, 'j');
+    {
+        QFile file(journal);
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(journalled);
+    }
+    fail_journal_opens(SQLITE_CANTOPEN);
+    const auto opened_again = qScopeGuard([&] {
+        fail_journal_opens(SQLITE_OK);
+        QFile::remove(journal);
+    });
+    ws.db.patience = std::chrono::milliseconds(300);
+
+    std::vector<std::string> told;
+    for (const auto& [first, next] : {std::pair(&counter_kept_here, &stock_kept_in_second_folder),
+                                      std::pair(&stock_kept_in_second_folder, &counter_kept_here)}) {
+        try {
+            const ReadSpell event(&ws.db);
+            ws.db.number(*first);
+            ws.db.number(*next);
+            ADD_FAILURE() << "the event read " << first->text;
+        } catch (const Failure& failure) {
+            told.emplace_back(failure.what());
+            EXPECT_EQ(failure.kind, Failure::Kind::denied) << failure.what();
+        }
+    }
+    ASSERT_EQ(told.size(), 2U);
+    EXPECT_EQ(told[1], told[0]) << "our own container first, then the second folder's";
+    EXPECT_TRUE(bytes_of(journal) == journalled);
 }
 
 } // namespace

@@ -13,6 +13,8 @@ struct FailingFiles {
     sqlite3_vfs* below = nullptr;
     sqlite3_io_methods methods{};
     WriteVerdict verdict;
+    int journal_open_failure = SQLITE_OK;
+    int container_measures = 0;
 };
 
 /// Made at the first call, since the tests lay it below while their statics are made.
@@ -25,6 +27,7 @@ FailingFiles& failing_files()
 struct FailingFile {
     sqlite3_file base;
     bool is_journal;
+    bool is_container;
 
     [[nodiscard]] sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
@@ -44,9 +47,22 @@ int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at)
     return passed<&sqlite3_io_methods::xWrite>(file, bytes, size, at);
 }
 
+int measure(sqlite3_file* file, sqlite3_int64* size)
+{
+    if (reinterpret_cast<FailingFile*>(file)->is_container)
+        ++failing_files().container_measures;
+    return passed<&sqlite3_io_methods::xFileSize>(file, size);
+}
+
 int open(sqlite3_vfs* failing, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags)
 {
-    auto* own = new (file) FailingFile{.base = {nullptr}, .is_journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0};
+    const bool is_journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
+    if (is_journal && failing_files().journal_open_failure != SQLITE_OK) {
+        file->pMethods = nullptr; // as after any open that failed
+        return failing_files().journal_open_failure;
+    }
+    auto* own = new (file)
+        FailingFile{.base = {nullptr}, .is_journal = is_journal, .is_container = (flags & SQLITE_OPEN_MAIN_DB) != 0};
     auto* below = static_cast<sqlite3_vfs*>(failing->pAppData);
     const int result = below->xOpen(below, name, own->real(), flags, out_flags);
     if (own->real()->pMethods != nullptr)
@@ -75,7 +91,7 @@ void lay_failing_files_below()
         .xWrite = write,
         .xTruncate = passed<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
         .xSync = passed<&sqlite3_io_methods::xSync, int>,
-        .xFileSize = passed<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
+        .xFileSize = measure,
         .xLock = passed<&sqlite3_io_methods::xLock, int>,
         .xUnlock = passed<&sqlite3_io_methods::xUnlock, int>,
         .xCheckReservedLock = passed<&sqlite3_io_methods::xCheckReservedLock, int*>,
@@ -95,6 +111,16 @@ void lay_failing_files_below()
 void judge_writes(WriteVerdict verdict)
 {
     failing_files().verdict = std::move(verdict);
+}
+
+void fail_journal_opens(int code)
+{
+    failing_files().journal_open_failure = code;
+}
+
+int container_measures()
+{
+    return failing_files().container_measures;
 }
 
 } // namespace hrb
