@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <thread>
@@ -63,6 +64,9 @@ Below below; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): SQLi
 struct ShareFile {
     sqlite3_file base;
     Container container;
+    /// As SQLite's own file system holds it, which asks the server only for a lock that it does not hold yet and an
+    /// unlock that lets some of it go.
+    int lock = SQLITE_LOCK_NONE;
 
     [[nodiscard]] sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
@@ -85,6 +89,30 @@ auto passed(sqlite3_file* file, Arguments... arguments)
 {
     sqlite3_file* const real = share_file(file).real();
     return (real->pMethods->*method)(real, arguments...);
+}
+
+int lock_file(sqlite3_file* file, int level)
+{
+    ShareFile& own = share_file(file);
+    if (own.lock < level)
+        below.count(own.container, Operation::lock);
+    const int result = own.real()->pMethods->xLock(own.real(), level);
+    if (result == SQLITE_OK)
+        own.lock = std::max(own.lock, level);
+    else if (level == SQLITE_LOCK_EXCLUSIVE)
+        own.lock = std::max(own.lock, SQLITE_LOCK_PENDING); // as a failed exclusive lock leaves it below
+    return result;
+}
+
+int unlock_file(sqlite3_file* file, int level)
+{
+    ShareFile& own = share_file(file);
+    if (own.lock > level)
+        below.count(own.container, Operation::unlock);
+    const int result = own.real()->pMethods->xUnlock(own.real(), level);
+    if (result == SQLITE_OK)
+        own.lock = std::min(own.lock, level);
+    return result;
 }
 
 int close_file(sqlite3_file* file)
@@ -112,8 +140,8 @@ const sqlite3_io_methods share_methods = {
     .xTruncate = counted<&sqlite3_io_methods::xTruncate, Operation::truncate, sqlite3_int64>,
     .xSync = counted<&sqlite3_io_methods::xSync, Operation::sync, int>,
     .xFileSize = counted<&sqlite3_io_methods::xFileSize, Operation::size, sqlite3_int64*>,
-    .xLock = counted<&sqlite3_io_methods::xLock, Operation::lock, int>,
-    .xUnlock = counted<&sqlite3_io_methods::xUnlock, Operation::unlock, int>,
+    .xLock = lock_file,
+    .xUnlock = unlock_file,
     .xCheckReservedLock = counted<&sqlite3_io_methods::xCheckReservedLock, Operation::test_lock, int*>,
     .xFileControl = control_file,
     .xSectorSize = passed<&sqlite3_io_methods::xSectorSize>,
@@ -131,6 +159,7 @@ int open_file(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
     auto& own = share_file(file);
     own.base.pMethods = nullptr;
     own.container = below.container_of(name);
+    own.lock = SQLITE_LOCK_NONE;
     below.count(own.container, Operation::open);
     const int result = below.files->xOpen(below.files, name, own.real(), flags, out_flags);
     if (own.real()->pMethods != nullptr)
