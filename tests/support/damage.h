@@ -48,9 +48,9 @@ struct ForeignFiles {
 };
 
 /// What may lie where a container belongs and is none: a text saved under its name; other programs' SQLite files, one
-/// of them kept with a write-ahead log as many programs keep theirs, two with tables of the program's names; and what
-/// SQLite leaves beside another program's database while it writes, without that database. `scratch` is a folder to
-/// make them in.
+/// of them kept with a write-ahead log as many programs keep theirs, three with tables of the program's names (one
+/// with all of them, under its own program's mark); and what SQLite leaves beside another program's database while it
+/// writes, without that database. `scratch` is a folder to make them in.
 inline std::vector<ForeignFiles> no_containers(const QString& scratch)
 {
     const QString other = scratch + u"/inny.sqlite"_s;
@@ -94,6 +94,14 @@ inline std::vector<ForeignFiles> no_containers(const QString& scratch)
     const auto journalled =
         other_program("PRAGMA journal_mode = DELETE", notes, {"UPDATE notatki SET tekst = 'Zamówić lakiery'"});
     const std::string klienci = create_table_sql(Klienci::table(), "KLIENCI").text;
+    // Every table of the program's, as a converter makes them, but under the mark of the program that made the file.
+    std::vector<std::string> all_tables;
+    for (const Table* table : container_tables())
+        all_tables.push_back(create_table_sql(*table, table->name).text);
+    all_tables.push_back("PRAGMA application_id = 1196444487"); // "GPKG"
+    std::vector<const char*> marked;
+    for (const std::string& statement : all_tables)
+        marked.push_back(statement.c_str());
     return {
         {"a text", {{u"HRB.sqlite"_s, QByteArrayLiteral("Klienci do SMS-a:\r\nNowak 600 100 200\r\n")}}},
         {"another program's SQLite file", other_program("PRAGMA journal_mode = DELETE", notes)},
@@ -108,6 +116,8 @@ inline std::vector<ForeignFiles> no_containers(const QString& scratch)
                        {klienci.c_str(), "CREATE TABLE zamowienia (numer INTEGER, klient INTEGER)",
                         "CREATE TABLE dostawy (numer INTEGER, data TEXT)",
                         "INSERT INTO KLIENCI (kod, nazwa) VALUES (7, 'NOWAK')"})},
+        {"another program's SQLite file under its own mark, with every table of the program's",
+         other_program("PRAGMA journal_mode = DELETE", marked)},
         {"another program's write-ahead log without its database", without(logged, u"HRB.sqlite"_s)},
         {"another program's journal without its database", without(journalled, u"HRB.sqlite"_s)},
         {"another program's write-ahead log beside a file of no bytes",
