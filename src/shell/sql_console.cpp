@@ -1,8 +1,7 @@
 #include "shell/sql_console.h"
 
-#include "data/container.h"
-
 #include "base/failure.h"
+#include "data/container.h"
 #include "data/database.h"
 
 #include <QRegularExpression>
