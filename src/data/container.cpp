@@ -105,20 +105,21 @@ TableColumns table_columns(Connection& database)
     return tables;
 }
 
-/// One of the program's tables as an earlier version may have left it: `recno` and none but its own fields, though
-/// fields that came later may be missing.
+/// One of the program's tables as an earlier version may have left it: `recno` and its own fields, though fields that
+/// came later may be missing. A column that an administrator added beside them through the console does not make it
+/// another program's table; one without `recno` or without any field of its own is.
 bool is_as_the_programs(const Table& table, const std::vector<std::string>& columns)
 {
-    return std::ranges::find(columns, "recno") != columns.end() &&
-           std::ranges::all_of(columns, [&](const std::string& column) {
-               return column == "recno" || table.find_field(QString::fromStdString(column).toLower().toStdString());
-           });
+    const auto is_its_own = [&](const std::string& column) {
+        return table.find_field(QString::fromStdString(column).toLower().toStdString()) != nullptr;
+    };
+    return std::ranges::find(columns, "recno") != columns.end() && std::ranges::any_of(columns, is_its_own);
 }
 
 /// A container that was made before containers were marked: most of the program's tables, each as the program's,
-/// and more of them than of any others. The tables of a later version may be missing, and one that somebody added
-/// through the console does not make it another program's. A table of one of the program's names but with other
-/// columns does.
+/// and more of them than of any others. The tables of a later version may be missing, and tables, columns, indexes
+/// and views that somebody added through the console do not make it another program's. A table of one of the
+/// program's names that is not the program's does.
 bool is_unmarked_container(const TableColumns& tables)
 {
     std::ptrdiff_t ours = 0;

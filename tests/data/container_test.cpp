@@ -202,6 +202,53 @@ TEST_F(Container, OneOfTheProgramsIsTakenWithoutSomeOfItsTablesAndCompleted)
     }
 }
 
+TEST_F(Container, OneFromBeforeTheMarkIsTakenWhateverItsAdministratorAddedToItThroughTheConsole)
+{
+    const char* const own_remarks = "ALTER TABLE KLIENCI ADD COLUMN uwagi_wlasne TEXT DEFAULT 'stała klientka'";
+    struct Case {
+        const char* what;
+        std::vector<const char*> added;
+    };
+    for (const auto& [what, added] : {
+             Case{"a column of one table", {own_remarks}},
+             Case{"a column of each of two tables", {own_remarks, "ALTER TABLE USLUGI ADD COLUMN kolor TEXT"}},
+             Case{"a column and a table", {own_remarks, "CREATE TABLE moje_notatki (tekst TEXT)"}},
+             Case{"an index and a view",
+                  {"CREATE INDEX klienci_po_nazwie ON KLIENCI (nazwa)",
+                   "CREATE VIEW stali_klienci AS SELECT kod, nazwa FROM KLIENCI WHERE rabat > 0"}},
+         }) {
+        ws.db.close();
+        QFile::remove(container_file(ws.sys_dir));
+        make_data_folder(ws.sys_dir);
+        open_dbc(ws);
+        add_clients(3);
+        sql("PRAGMA application_id = 0"); // as every container made before the mark
+        for (const char* statement : added)
+            sql(statement);
+        const QString columns_before = output_of(u"sqlite3"_s, {ws.db.file(), u"PRAGMA table_info(KLIENCI)"_s});
+        ws.db.close();
+
+        try {
+            prepare_container(ws);
+        } catch (const Failure& failure) {
+            ADD_FAILURE() << what << ": " << failure.what();
+            continue;
+        }
+        EXPECT_EQ(ws.db.number(Sql::trusted("PRAGMA application_id")), container_mark) << what;
+        EXPECT_EQ(ws.db.count<Klienci>(), 3) << what;
+        EXPECT_EQ(ws.db.first<Klienci>({"WHERE kod = 2"}).value().nazwa, u"KLIENT 2"_s) << what;
+        ws.db.close();
+        EXPECT_EQ(output_of(u"sqlite3"_s, {container_file(ws.sys_dir), u"PRAGMA table_info(KLIENCI)"_s}),
+                  columns_before)
+            << what;
+        if (added.front() == own_remarks)
+            EXPECT_EQ(
+                output_of(u"sqlite3"_s, {container_file(ws.sys_dir), u"SELECT DISTINCT uwagi_wlasne FROM KLIENCI"_s}),
+                u"stała klientka\n"_s)
+                << what;
+    }
+}
+
 TEST_F(Container, TheReindexMarkerWaitsUntilNobodyElseWorks)
 {
     QStringList shown;
