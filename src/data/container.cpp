@@ -45,29 +45,47 @@ QString names_of(const QStringList& files)
     return names.isEmpty() ? last : names.join(u", "_s) + u" i "_s + last;
 }
 
-Failure not_a_container(const QString& file, const QString& lead,
+/// Which of a workstation's folders a container is looked for in. What the salon can do about a file there that is no
+/// container of the program's differs: the data folder gets a new container at the next start once the file is out of
+/// the way, while a second folder is kept by the program whose data folder it is and never gets one from here.
+enum class Place { data_folder, second_folder };
+
+/// Where the desk's options cannot be reached: the cash desk opens only with its second folder's container.
+const QString another_second_folder =
+    u"Program nie utworzy tam nowej bazy danych: prowadzi ją program, którego folderem danych jest ten folder. Inny "
+    "folder wspólny wpisz przy zamkniętym programie w ustawieniu std_pth_ktr pliku STD.MEM w folderze danych: bez "
+    "bazy danych folderu wspólnego nie otworzy się kasa, a z nią jej strona „Parametry”."_s;
+
+const QString what_a_second_folder_is = u"To folder wspólny, z którego salon bierze klientów, usługi i towary."_s;
+
+Failure not_a_container(Place place, const QString& file, const QString& lead,
                         std::source_location where = std::source_location::current())
 {
+    const QStringList remedies =
+        place == Place::data_folder
+            ? QStringList{u"Jeśli to nieudana kopia, przywróć bazę danych z kopii zapasowej folderu danych. Naprawa "
+                          "bazy tu nie pomoże: to nie jest baza danych programu."_s,
+                          u"Gdy kopii nie ma, przenieś ten plik w inne miejsce, a z nim pliki %1, o ile leżą obok "
+                          "niego. Przy następnym uruchomieniu program utworzy nową, pustą bazę danych."_s.arg(
+                              names_of(companions_of(file)))}
+            : QStringList{what_a_second_folder_is +
+                              u" Przenieś ten plik w inne miejsce, a z nim pliki %1, o ile leżą obok niego, i przywróć "
+                              "tu bazę danych folderu z jego kopii zapasowej. Naprawa bazy nie pomoże: to nie jest "
+                              "baza danych programu."_s.arg(names_of(companions_of(file))),
+                          another_second_folder};
     return {Failure::Kind::foreign, file,
-            QStringList{
-                lead + u" Niczego w nim nie zmieniono."_s,
-                u"Jeśli to nieudana kopia, przywróć bazę danych z kopii zapasowej folderu danych. Naprawa bazy tu nie "
-                "pomoże: to nie jest baza danych programu."_s,
-                u"Gdy kopii nie ma, przenieś ten plik w inne miejsce, a z nim pliki %1, o ile leżą obok niego. Przy "
-                "następnym uruchomieniu program utworzy nową, pustą bazę danych."_s.arg(names_of(companions_of(file))),
-            }
-                .join(u"\n\n"),
-            where};
+            (QStringList{lead + u" Niczego w nim nie zmieniono."_s} + remedies).join(u"\n\n"), where};
 }
 
-Failure of_another_program(const QString& file, std::source_location where = std::source_location::current())
+Failure of_another_program(Place place, const QString& file,
+                           std::source_location where = std::source_location::current())
 {
-    return not_a_container(file, u"Plik %1 jest bazą danych SQLite innego programu."_s.arg(file), where);
+    return not_a_container(place, file, u"Plik %1 jest bazą danych SQLite innego programu."_s.arg(file), where);
 }
 
 /// Where the container is missing or empty, what lies beside its place can only be another database's: creating a
 /// container there would delete a journal and play a write-ahead log back into the new file.
-void refuse_companions_without_container(const QString& file)
+void refuse_companions_without_container(Place place, const QString& file)
 {
     // One of no bytes holds nothing to lose, and a copy that failed may leave it.
     QStringList found = companions_of(file);
@@ -78,15 +96,20 @@ void refuse_companions_without_container(const QString& file)
     const QString name = QFileInfo(file).fileName();
     const QString lead = QFileInfo::exists(file) ? u"Plik %1 w folderze %2 jest pusty, a leżą obok niego pliki %3"_s
                                                  : u"W folderze %2 nie ma pliku %1, a leżą w nim pliki %3"_s;
+    const QStringList remedies =
+        place == Place::data_folder
+            ? QStringList{u"Zostały po bazie danych przeniesionej bez nich albo należą do innego programu. Przenieś je "
+                          "w inne miejsce, razem z bazą danych, do której należą; przy następnym uruchomieniu program "
+                          "utworzy nową, pustą bazę danych."_s,
+                          u"Jeśli zginęła baza danych salonu, przywróć ją z kopii zapasowej folderu danych."_s}
+            : QStringList{what_a_second_folder_is +
+                              u" Jeśli zginęła jego baza danych, przywróć ją z kopii zapasowej tego folderu, razem z "
+                              "plikami, które do niej należą."_s,
+                          another_second_folder};
     throw Failure(Failure::Kind::foreign, file,
-                  QStringList{
-                      lead.arg(name, folder, names_of(found)) +
-                          u", które należą do innej bazy danych SQLite. Niczego w nich nie zmieniono."_s,
-                      u"Zostały po bazie danych przeniesionej bez nich albo należą do innego programu. Przenieś je w "
-                      "inne miejsce, razem z bazą danych, do której należą; przy następnym uruchomieniu program "
-                      "utworzy nową, pustą bazę danych."_s,
-                      u"Jeśli zginęła baza danych salonu, przywróć ją z kopii zapasowej folderu danych."_s,
-                  }
+                  (QStringList{lead.arg(name, folder, names_of(found)) +
+                               u", które należą do innej bazy danych SQLite. Niczego w nich nie zmieniono."_s} +
+                   remedies)
                       .join(u"\n\n"));
 }
 
@@ -180,17 +203,28 @@ std::optional<TableColumns> table_columns_looked_at(const QString& file)
 
 /// Refuses a file that is there and not empty, but is no container: only the header is read of a marked one, the
 /// tables too of one from before the mark.
-void refuse_foreign(const QString& file, QByteArrayView header)
+void refuse_foreign(Place place, const QString& file, QByteArrayView header)
 {
     if (!header.startsWith(sqlite_header))
-        throw not_a_container(file, u"Plik %1 nie jest bazą danych programu."_s.arg(file));
+        throw not_a_container(place, file, u"Plik %1 nie jest bazą danych programu."_s.arg(file));
     const std::optional<qint32> mark = mark_in(header);
     if (!mark || *mark == container_mark)
         return;
     if (*mark != 0)
-        throw of_another_program(file);
+        throw of_another_program(place, file);
     if (const auto tables = table_columns_looked_at(file); tables && !is_unmarked_container(*tables))
-        throw of_another_program(file);
+        throw of_another_program(place, file);
+}
+
+/// As `refuse_foreign_container`, for either kind of folder.
+void refuse_foreign_in(Place place, const QString& folder)
+{
+    const QString file = container_file(folder);
+    const std::optional<QByteArray> header = header_of(file);
+    if (header && !header->isEmpty())
+        refuse_foreign(place, file, *header);
+    else if (header || !QFileInfo::exists(file))
+        refuse_companions_without_container(place, file);
 }
 
 void take_in(Connection& container, const Table& table, const QString& file)
@@ -276,12 +310,22 @@ bool has_container(const QString& folder)
 
 void refuse_foreign_container(const QString& folder)
 {
+    refuse_foreign_in(Place::data_folder, folder);
+}
+
+void require_second_container(const QString& folder)
+{
+    refuse_foreign_in(Place::second_folder, folder);
+    if (has_container(folder))
+        return;
     const QString file = container_file(folder);
-    const std::optional<QByteArray> header = header_of(file);
-    if (header && !header->isEmpty())
-        refuse_foreign(file, *header);
-    else if (header || !QFileInfo::exists(file))
-        refuse_companions_without_container(file);
+    throw Failure(Failure::Kind::missing, file,
+                  QStringList{u"Nie ma bazy danych folderu wspólnego: %1"_s.arg(file),
+                              what_a_second_folder_is +
+                                  u" Sprawdź połączenie z nim; jeśli jego baza danych zginęła, przywróć ją z kopii "
+                                  "zapasowej tego folderu."_s,
+                              another_second_folder}
+                      .join(u"\n\n"));
 }
 
 void open_container(Connection& connection, const QString& folder)
@@ -291,23 +335,23 @@ void open_container(Connection& connection, const QString& folder)
     // one until its first read.
     const std::optional<QByteArray> header = header_of(file);
     if (!header && !QFileInfo::exists(file))
-        refuse_companions_without_container(file);
+        refuse_companions_without_container(Place::data_folder, file);
     if (header && header->isEmpty()) {
-        refuse_companions_without_container(file);
+        refuse_companions_without_container(Place::data_folder, file);
         throw Failure(Failure::Kind::foreign, file,
                       u"Plik %1 jest pusty. Uruchom program ponownie, a utworzy w nim bazę danych jak przy "
                       "pierwszym uruchomieniu.\n\nJeśli to nieudana kopia, przywróć bazę danych z kopii "
                       "zapasowej folderu danych."_s.arg(file));
     }
     if (header)
-        refuse_foreign(file, *header);
+        refuse_foreign(Place::data_folder, file, *header);
     connection.open(file);
     // One from before the mark is looked at once more as SQLite reads it, with its journal played back, so that damage
     // is reported as such.
     if (header && mark_in(*header) == 0) {
         auto close_on_failure = qScopeGuard([&] { connection.close(); });
         if (!is_unmarked_container(table_columns(connection)))
-            throw of_another_program(file);
+            throw of_another_program(Place::data_folder, file);
         close_on_failure.dismiss();
     }
 }
@@ -358,7 +402,7 @@ void create_container(Workstation& ws, const Progress& progress)
         if (has_container(ws.sys_dir))
             return;
         if (alone) {
-            refuse_companions_without_container(container_file(ws.sys_dir));
+            refuse_companions_without_container(Place::data_folder, container_file(ws.sys_dir));
             // The version comes first, so that no workstation finds a container without one.
             record_version(ws);
             build_container(

@@ -18,6 +18,12 @@ bool has_container(const QString& folder);
 /// before it writes anything into the folder. A file that SQLite cannot read passes too, for the opening to report.
 void refuse_foreign_container(const QString& folder);
 
+/// Refuses a second folder without a container of the program's: another program's file in its place, as
+/// `refuse_foreign_container` does, or none at all, since a second folder never gets a new one from here. Each failure
+/// names the folder and says what the salon can do. It only reads, so that nothing is locked or written into the folder
+/// before its container is known for the salon's.
+void require_second_container(const QString& folder);
+
 /// Opens `connection` on the container of `folder`. A file there that is not one (not SQLite, or without any of the
 /// program's tables) is refused with a `Failure::Kind::foreign` that names it and says what to do, and nothing is
 /// written into it.

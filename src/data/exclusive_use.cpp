@@ -94,10 +94,11 @@ struct HeldLocks {
 QStringList folders_of(const Workstation& ws, ExclusiveUse::Of which)
 {
     QStringList folders{ws.sys_dir};
-    // A second folder that cannot be reached is reported when its tables are opened.
-    if (const QString second = second_folder(ws);
-        which == ExclusiveUse::Of::both_folders && !second.isEmpty() && has_container(second))
+    // The lock's file would stay behind in another program's folder.
+    if (const QString second = second_folder(ws); which == ExclusiveUse::Of::both_folders && !second.isEmpty()) {
+        require_second_container(second);
         folders.append(second);
+    }
     return folders;
 }
 

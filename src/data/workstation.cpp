@@ -57,7 +57,7 @@ void Workstation::attach_second_folder()
     const QString folder = second_folder(*this);
     // Another program's tables of our names would take the salon's rows.
     if (!folder.isEmpty())
-        refuse_foreign_container(folder);
+        require_second_container(folder);
     db.attach_second(folder.isEmpty() ? QString() : container_file(folder));
 }
 

@@ -7,33 +7,12 @@
 #include "support/salon.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QDirIterator>
 
 namespace hrb {
 namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
-
-/// Each folder and file below `folder`, a file with a digest of its bytes.
-QStringList contents(const QString& folder)
-{
-    QStringList entries;
-    constexpr auto everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden;
-    for (QDirIterator found(folder, everything, QDirIterator::Subdirectories); found.hasNext();) {
-        const QFileInfo entry = found.nextFileInfo();
-        const QString name = QDir(folder).relativeFilePath(entry.filePath());
-        if (entry.isDir()) {
-            entries.append(name + u'/');
-            continue;
-        }
-        const QByteArray digest = QCryptographicHash::hash(read_file(entry.filePath()), QCryptographicHash::Sha256);
-        entries.append(name + u"  "_s + QString::fromLatin1(digest.toHex()));
-    }
-    entries.sort();
-    return entries;
-}
 
 /// A start folder in which the program has never run.
 class StartUpTest : public testing::Test {
@@ -180,7 +159,7 @@ TEST_F(StartUpTest, AFolderOfAnotherProgramIsNamedAndAskedAgainBeforeAnythingIsW
         foreign.lay_in(data_folder);
         replace_file(data_folder + u"/klienci.csv"_s, "Nowak;Anna;600100200\r\n");
         replace_file(data_folder + u"/archiwum/2023.csv"_s, "Kowalska;Ewa;501200300\r\n");
-        const QStringList before = contents(data_folder);
+        const QStringList before = folder_contents(data_folder);
 
         // Chosen by hand at the first start, then found in WIN_HRB.MEM at the next.
         for (const bool is_first_start : {true, false}) {
@@ -201,7 +180,7 @@ TEST_F(StartUpTest, AFolderOfAnotherProgramIsNamedAndAskedAgainBeforeAnythingIsW
             });
             EXPECT_FALSE(Program(home.path(), [] {}).start()) << what;
             EXPECT_EQ(driver.take_messages().value(1), u"Wcisnij ENTER..."_s) << what;
-            EXPECT_EQ(contents(data_folder), before) << what << (is_first_start ? ", the first start" : "");
+            EXPECT_EQ(folder_contents(data_folder), before) << what << (is_first_start ? ", the first start" : "");
         }
     }
 
@@ -223,7 +202,7 @@ TEST_F(StartUpTest, AFilePutInTheContainersPlaceIsNamedAtEachModuleAndLeftAsItWa
         // A copy from the wrong folder, say, put back while the program is open.
         program.ws().db.close();
         foreign.lay_in(data_folder);
-        const QStringList before = contents(data_folder);
+        const QStringList before = folder_contents(data_folder);
 
         for (const QString& item :
              {u"1 - START - SALON"_s, u"2 - START - KASA"_s, u"4 - REJESTR OBECNOŚCI"_s, u"Struktura baz danych"_s}) {
@@ -232,7 +211,7 @@ TEST_F(StartUpTest, AFilePutInTheContainersPlaceIsNamedAtEachModuleAndLeftAsItWa
             for (const auto& [name, bytes] : foreign.files)
                 EXPECT_TRUE(driver.last_message().contains(name)) << what << ", " << item.toStdString();
             EXPECT_TRUE(driver.last_message().contains(u"kopii zapasowej")) << what << ", " << item.toStdString();
-            EXPECT_EQ(contents(data_folder), before) << what << ", " << item.toStdString();
+            EXPECT_EQ(folder_contents(data_folder), before) << what << ", " << item.toStdString();
         }
         EXPECT_FALSE(has_quit) << what;
     }

@@ -5,6 +5,8 @@
 #include "data/tables.h"
 #include "platform/files.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -24,6 +26,26 @@ inline void ruin_page(Database& db, const QString& table_or_index, int leaf)
     file.write(QByteArray(page_size, '\x7f'));
     file.close();
     db.open(file.fileName());
+}
+
+/// Each folder and file below `folder`, a file with a digest of its bytes: what must stay as it was in a folder that is
+/// not the salon's.
+inline QStringList folder_contents(const QString& folder)
+{
+    QStringList entries;
+    constexpr auto everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden;
+    for (QDirIterator found(folder, everything, QDirIterator::Subdirectories); found.hasNext();) {
+        const QFileInfo entry = found.nextFileInfo();
+        const QString name = QDir(folder).relativeFilePath(entry.filePath());
+        if (entry.isDir()) {
+            entries.append(name + u'/');
+            continue;
+        }
+        const QByteArray digest = QCryptographicHash::hash(read_file(entry.filePath()), QCryptographicHash::Sha256);
+        entries.append(name + u"  "_s + QString::fromLatin1(digest.toHex()));
+    }
+    entries.sort();
+    return entries;
 }
 
 /// What may lie where a container belongs and is none, each file by its name in the data folder.

@@ -143,6 +143,65 @@ TEST_F(SharedFolderFaults, AModuleOpenedWhileTheSharedFolderIsAwayWaitsForItAndO
     EXPECT_TRUE(driver.is_open("salon"));
 }
 
+// Another program's folder named as the shared one, by mistake or after a copy went wrong: nothing is made, locked or
+// written there, by a sign-in, a module or a maintenance option. Moved away as the message says, the files leave a
+// folder without a container, which the desk names and waits for.
+TEST_F(SharedFolderFaults, AnotherProgramsFolderNamedAsTheSharedOneIsLeftAsItWasAndItsContainerWaitedFor)
+{
+    const QString other_folder = home.filePath(u"inny program"_s);
+    const QString modules[] = {u"1 - START - SALON"_s, u"2 - START - KASA"_s, u"4 - REJESTR OBECNOŚCI"_s};
+    const QString options[] = {u"Pliki indeksowe"_s, u"Struktura baz danych"_s, u"Porządkowanie  po awarii"_s};
+    for (const ForeignFiles& foreign : no_containers(home.path())) {
+        const std::string& what = foreign.what;
+        QDir(other_folder).removeRecursively();
+        make_folder(other_folder + u"/eksport"_s);
+        foreign.lay_in(other_folder);
+        replace_file(other_folder + u"/eksport/klienci.csv"_s, "Nowak;Anna;600100200\r\n");
+        ws().desk.std_pth_ktr = other_folder;
+        const QStringList before = folder_contents(other_folder);
+
+        for (const QString& module : modules) {
+            if (module != modules[2])
+                sign_in();
+            driver.take_messages();
+            choose(module);
+            const std::string message = driver.last_message().toStdString();
+            for (const auto& [name, bytes] : foreign.files)
+                EXPECT_THAT(message, HasSubstr(name.toStdString())) << what << ", " << module.toStdString();
+            EXPECT_THAT(message, HasSubstr("folder wspólny")) << what << ", " << module.toStdString();
+            EXPECT_THAT(message, testing::Not(HasSubstr("utworzy nową"))) << what << ", " << module.toStdString();
+            EXPECT_FALSE(driver.is_open("salon") || driver.is_open("kasa") || driver.is_open("rejestr"));
+            EXPECT_EQ(folder_contents(other_folder), before) << what << ", " << module.toStdString();
+        }
+        for (const QString& option : options) {
+            driver.take_messages();
+            choose(option);
+            EXPECT_EQ(driver.last_title(), u"Gotowe..."_s) << what << ", " << option.toStdString();
+            EXPECT_EQ(folder_contents(other_folder), before) << what << ", " << option.toStdString();
+        }
+    }
+
+    for (const QString& name : ForeignFiles::container_names())
+        QFile::remove(other_folder + u'/' + name);
+    const QStringList without_container = folder_contents(other_folder);
+    sign_in();
+    driver.expect_dialog(u"a question", [&](const Window& box) {
+        box.screenshot("shared folder without its container");
+        EXPECT_THAT(driver.last_message().toStdString(),
+                    HasSubstr("Nie ma bazy danych folderu wspólnego: " + container_file(other_folder).toStdString()));
+        copy_files(shared_folder, other_folder);
+        qobject_cast<QMessageBox*>(box.widget())->button(QMessageBox::Retry)->click();
+    });
+    choose(u"1 - START - SALON"_s);
+    EXPECT_THAT(driver.last_message().toStdString(), HasSubstr("Baza danych jest znów dostępna"));
+    EXPECT_FALSE(driver.is_open("salon"));
+    EXPECT_EQ(folder_contents(other_folder).filter(u"eksport"_s), without_container.filter(u"eksport"_s));
+
+    sign_in();
+    choose(u"1 - START - SALON"_s);
+    EXPECT_TRUE(driver.is_open("salon"));
+}
+
 // Both folders on one share that drops: the data folder comes back first, and the desk goes on waiting for the
 // shared one instead of opening the data folder alone and losing its connection.
 TEST_F(SharedFolderFaults, WhenBothFoldersGoTheDeskWaitsForEachBeforeItOpensThemAgain)

@@ -161,21 +161,25 @@ void ErrorReport::wait_for_container() const
 {
     // Both folders may lie on one share that has dropped. The connection is opened again only once every file that
     // it attaches is back, since a failed attach would close it.
-    const auto is_back = [this](const QString& file) {
+    const auto is_back = [this](const QString& file, const QString& advice) {
         // The failure's detail names its file already.
         const QString lead = file == failure_.subject ? failure_.detail() : u"Nie ma pliku bazy danych: %1"_s.arg(file);
-        const QString text =
-            paragraphs({lead, unsaved_remark(), u"Sprawdź połączenie z folderem danych i spróbuj ponownie."_s});
+        const QString text = paragraphs({lead, unsaved_remark(), advice});
         while (!QFileInfo::exists(file)) {
             if (!ask_retry(parent_, text, u"Błąd wywołania..."_s))
                 return false;
         }
         return true;
     };
-    if (!is_back(container_file(ws_.sys_dir)))
+    if (!is_back(container_file(ws_.sys_dir), u"Sprawdź połączenie z folderem danych i spróbuj ponownie."_s))
         return;
-    // Which folder is the second one can be told only while the data folder is there.
-    if (const QString shared = second_folder(ws_); ws_.db.has_second() && !is_back(container_file(shared)))
+    // Which folder is the second one can be told only while the data folder is there. Its container may be missing
+    // from the start, before it was ever attached.
+    const QString shared = second_folder(ws_);
+    const bool needs_second =
+        !shared.isEmpty() && (ws_.db.has_second() || QFileInfo(failure_.subject) == QFileInfo(container_file(shared)));
+    if (needs_second && !is_back(container_file(shared), u"Gdy baza danych folderu wspólnego będzie na miejscu, "
+                                                         "wybierz „Ponów”."_s))
         return;
     // A share that comes back, or a folder put back from a copy, holds another file than the one that was opened,
     // and the connection would go on refusing to write to it.
