@@ -50,7 +50,8 @@ QString names_of(const QStringList& files)
 /// the way, while a second folder is kept by the program whose data folder it is and never gets one from here.
 enum class Place { data_folder, second_folder };
 
-/// Where the desk's options cannot be reached: the cash desk opens only with its second folder's container.
+/// The other way out for a second folder. The setting that names it lies on a page of the cash desk, which opens only
+/// with the second folder's container.
 const QString another_second_folder =
     u"Program nie utworzy tam nowej bazy danych: prowadzi ją program, którego folderem danych jest ten folder. Inny "
     "folder wspólny wpisz przy zamkniętym programie w ustawieniu std_pth_ktr pliku STD.MEM w folderze danych: bez "
@@ -103,8 +104,8 @@ void refuse_companions_without_container(Place place, const QString& file)
                           "utworzy nową, pustą bazę danych."_s,
                           u"Jeśli zginęła baza danych salonu, przywróć ją z kopii zapasowej folderu danych."_s}
             : QStringList{what_a_second_folder_is +
-                              u" Jeśli zginęła jego baza danych, przywróć ją z kopii zapasowej tego folderu, razem z "
-                              "plikami, które do niej należą."_s,
+                              u" Przenieś te pliki w inne miejsce, razem z bazą danych, do której należą, i przywróć "
+                              "tu bazę danych folderu z jego kopii zapasowej."_s,
                           another_second_folder};
     throw Failure(Failure::Kind::foreign, file,
                   (QStringList{lead.arg(name, folder, names_of(found)) +
