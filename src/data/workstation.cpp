@@ -19,20 +19,30 @@ QString Workstation::path(QStringView file) const
     return path_in(sys_dir, file.toString());
 }
 
-std::vector<Failure> Workstation::load_settings()
+SettingsLoad Workstation::load_settings()
 {
-    std::vector<Failure> failures;
+    SettingsLoad loaded;
     const auto attempt = [&](const auto& step) {
         try {
             step();
         } catch (const Failure& failure) {
-            failures.push_back(failure);
+            loaded.failures.push_back(failure);
+        }
+    };
+    // The file is not there, so a refusal can only be the folder's.
+    const auto create = [&](auto& group) {
+        try {
+            save(group, group);
+        } catch (const Failure& failure) {
+            if (failure.kind != Failure::Kind::denied && failure.kind != Failure::Kind::read_only)
+                throw;
+            loaded.refused.push_back(failure);
         }
     };
     const auto load_or_create = [&](auto&& group) {
         attempt([&] {
             if (!load(group))
-                save(group, group);
+                create(group);
         });
     };
 
@@ -49,7 +59,7 @@ std::vector<Failure> Workstation::load_settings()
     load_or_create(fiscal);
     attempt([&] { read_settings(path_in(user->has_folder, FiscalSettings::file.toString()), fiscal.variables()); });
     load_or_create(transfer);
-    return failures;
+    return loaded;
 }
 
 void Workstation::attach_second_folder()

@@ -22,6 +22,13 @@ class Navigator;
 class RawPrinter;
 class Report;
 
+/// What reading the settings groups met.
+struct SettingsLoad {
+    std::vector<Failure> failures; ///< files that could not be read, or written for a cause of their own
+    /// Missing files that the data folder did not let this workstation write: one cause, however many files.
+    std::vector<Failure> refused;
+};
+
 /// One running copy of the program: its tables, settings, user and clock, and what its windows share.
 class Workstation {
 public:
@@ -32,9 +39,9 @@ public:
     /// The path of a file in the data folder.
     [[nodiscard]] QString path(QStringView file) const;
 
-    /// Reads every settings group, and writes the files that are missing. The result names the files that could
-    /// not be read or written; their groups keep the defaults.
-    std::vector<Failure> load_settings();
+    /// Reads every settings group, and writes the files that are missing. A group whose file the result names keeps
+    /// its defaults. Reading them again is harmless: a file that is there is only read.
+    SettingsLoad load_settings();
 
     /// Reads a group's file over `group`; false when there is none.
     template <class Group>

@@ -16,24 +16,6 @@ namespace {
 
 using Kind = Failure::Kind;
 
-QString reason_of(Kind kind)
-{
-    switch (kind) {
-    case Kind::busy:
-        return u"Plik jest otwarty w innym programie."_s;
-    case Kind::missing:
-        return u"Nie ma takiego pliku lub folderu."_s;
-    case Kind::denied:
-        return u"Brak uprawnień."_s;
-    case Kind::read_only:
-        return u"Dozwolony jest tylko odczyt."_s;
-    case Kind::disk_full:
-        return u"Brak miejsca na dysku."_s;
-    default:
-        return {};
-    }
-}
-
 /// `where` is the routine that could not do it, which the error box names.
 Failure failure(Kind kind, const QString& action, const QString& path,
                 std::source_location where = std::source_location::current())
@@ -96,6 +78,24 @@ bool worth_another_try(const QElapsedTimer& waited)
 }
 
 } // namespace
+
+QString reason_of(Kind kind)
+{
+    switch (kind) {
+    case Kind::busy:
+        return u"Plik jest otwarty w innym programie."_s;
+    case Kind::missing:
+        return u"Nie ma takiego pliku lub folderu."_s;
+    case Kind::denied:
+        return u"Brak uprawnień."_s;
+    case Kind::read_only:
+        return u"Dozwolony jest tylko odczyt."_s;
+    case Kind::disk_full:
+        return u"Brak miejsca na dysku."_s;
+    default:
+        return {};
+    }
+}
 
 void open_for_reading(QFile& file)
 {

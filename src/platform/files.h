@@ -2,6 +2,8 @@
 
 // Whole-file operations. They take native paths, and throw a Failure whose subject is the path.
 
+#include "base/failure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,5 +21,8 @@ void replace_file(const QString& path, QByteArrayView content);
 
 /// Makes the folder and the missing ones above it.
 void make_folder(const QString& path);
+
+/// The sentence that ends the detail of their Failure, such as "Brak uprawnień."; empty for a kind they do not tell.
+QString reason_of(Failure::Kind kind);
 
 } // namespace hrb

@@ -10,7 +10,8 @@ TEST_F(Settings, MissingFilesAndVariablesTakeTheDefaults)
 {
     replace_file(ws.path(u"STD.MEM"), R"({"std_nip": "586-000-11-22"})");
     replace_file(ws.path(u"RBON.MEM"), R"({"rbon_p2": 12.35})");
-    EXPECT_TRUE(ws.load_settings().empty());
+    const SettingsLoad loaded = ws.load_settings();
+    EXPECT_TRUE(loaded.failures.empty() && loaded.refused.empty());
 
     EXPECT_EQ(ws.desk.std_nip, u"586-000-11-22"_s);
     EXPECT_EQ(ws.desk.std_ikp, 2);
@@ -22,7 +23,7 @@ TEST_F(Settings, AGarbledFileIsReportedAndNeverOverwritten)
 {
     for (const QByteArray garbled : {R"({"std_nip": "1)", R"({"std_nip": "1", "std_ikp": "dwa"})", ""}) {
         replace_file(ws.path(u"STD.MEM"), garbled);
-        const std::vector<Failure> failures = ws.load_settings();
+        const std::vector<Failure> failures = ws.load_settings().failures;
         ASSERT_EQ(failures.size(), 1U);
         EXPECT_EQ(failures[0].subject, ws.path(u"STD.MEM"));
         EXPECT_EQ(ws.desk.std_nip, DeskSettings{}.std_nip);

@@ -192,7 +192,7 @@ TEST_F(Workstations, ASalonThatSharesOurTablesCountsToo)
 const ChildProgram start_and_save_options("start_and_save_options", [](const QStringList& arguments) {
     Workstation ws(arguments[0]);
     wait_for_parent();
-    for (const Failure& failure : ws.load_settings())
+    for (const Failure& failure : ws.load_settings().failures)
         tell_parent(failure.subject);
     DeskSettings edited = ws.desk;
     edited.std_ikp = 4;

@@ -5,8 +5,10 @@
 #include "support/damage.h"
 #include "support/driver.h"
 #include "support/salon.h"
+#include "support/unwritable_folder.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 namespace hrb {
 namespace {
@@ -36,6 +38,25 @@ protected:
     }
 
     [[nodiscard]] bool has_file(const QString& name) const { return QFileInfo::exists(data_folder + u'/' + name); }
+
+    /// A salon of long standing: its workstations never wrote most settings files, which keep their defaults, and
+    /// its container is from before the mark. A start writes into the folder in both places.
+    void prepare_salon_without_most_settings()
+    {
+        prepare_data_folder();
+        replace_file(data_folder + u"/STD.MEM"_s, desk_file);
+        Connection container;
+        container.open(container_file(data_folder));
+        container.execute(Sql::trusted("PRAGMA application_id = 0"));
+    }
+
+    /// What the salon keeps in its desk file, which a start must leave as it is.
+    const QByteArray desk_file = R"({"std_nip": "586-000-11-22"})";
+    static constexpr QStringView settings_files[] = {
+        InstallationSettings::file, ExchangeRateSettings::file, DeskSettings::file,     CashDaySettings::file,
+        WarehouseSettings::file,    ScheduleSettings::file,     RoomSettings::file,     ReceiptDraftSettings::file,
+        CommissionSettings::file,   FiscalSettings::file,       TransferSettings::file,
+    };
 
     const QString real_current_folder = QDir::currentPath();
     TemporaryHome home;
@@ -120,6 +141,55 @@ TEST_F(StartUpTest, UnreadableDeskSettingsEndTheStartButOthersAreOnlyReported)
     replace_file(data_folder + u"/STD.MEM"_s, "{");
     EXPECT_FALSE(program.start());
     EXPECT_EQ(driver.take_messages().size(), 2);
+}
+
+TEST_F(StartUpTest, AFolderThatTakesNoWritesIsNamedInOneBoxAndItsRetryWritesTheMissingSettings)
+{
+    prepare_salon_without_most_settings();
+    UnwritableFolder unwritable(data_folder);
+    if (!unwritable.is_held())
+        GTEST_SKIP() << "nothing here keeps the test from writing in a folder";
+
+    driver.expect_dialog(u"a question", [&](Window box) {
+        box.screenshot(u"unwritable data folder");
+        EXPECT_THAT(driver.last_message().toStdString(),
+                    AllOf(HasSubstr(QDir::toNativeSeparators(data_folder).toStdString()), HasSubstr("prawo zapisu")));
+        QAbstractButton* retry = static_cast<QMessageBox*>(box.widget())->button(QMessageBox::Retry);
+        ASSERT_TRUE(retry);
+        unwritable.lift();
+        retry->click();
+    });
+    ASSERT_TRUE(program.start());
+
+    EXPECT_EQ(driver.messages().size(), 1) << driver.messages().join(u"\n---\n").toStdString();
+    for (const QStringView file : settings_files)
+        EXPECT_TRUE(has_file(file.toString())) << file.toString().toStdString();
+    EXPECT_EQ(read_file(data_folder + u"/STD.MEM"_s), desk_file);
+    EXPECT_EQ(program.ws().desk.std_nip, u"586-000-11-22"_s);
+}
+
+TEST_F(StartUpTest, AFolderThatTakesNoWritesAsksAgainUntilCancelledAndTheStartGoesOnWithNothingWritten)
+{
+    prepare_salon_without_most_settings();
+    replace_file(data_folder + u"/GAB.MEM"_s, "{");
+    const QStringList before = folder_contents(data_folder);
+    UnwritableFolder unwritable(data_folder);
+    if (!unwritable.is_held())
+        GTEST_SKIP() << "nothing here keeps the test from writing in a folder";
+
+    driver.answer(Answer::retry);
+    driver.answer(Answer::cancel);
+    ASSERT_TRUE(program.start()) << "the menu stays within reach, with the way to another data folder";
+
+    // Once for each try, then the file of its own cause; the container's check, refused too, says nothing more.
+    const QStringList messages = driver.take_messages();
+    ASSERT_EQ(messages.size(), 3) << messages.join(u"\n---\n").toStdString();
+    EXPECT_EQ(messages[0], messages[1]);
+    EXPECT_THAT(messages[1].toStdString(), HasSubstr(QDir::toNativeSeparators(data_folder).toStdString()));
+    EXPECT_THAT(messages[2].toStdString(), HasSubstr("GAB.MEM"));
+    EXPECT_EQ(program.ws().desk.std_nip, u"586-000-11-22"_s);
+    unwritable.lift();
+    EXPECT_EQ(folder_contents(data_folder), before);
 }
 
 TEST_F(StartUpTest, ADamagedContainerEndsTheStartAndAMaintenanceOptionEndsTheProgram)

@@ -13,6 +13,7 @@
 #include "widgets/wait_notice.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace hrb {
 
@@ -124,12 +125,35 @@ Program::Arrival Program::arrive_at(const QString& sys_dir)
 
 bool Program::load_settings()
 {
-    const std::vector<Failure> failures = ws_->load_settings();
-    for (const Failure& failure : failures)
+    SettingsLoad loaded = ws_->load_settings();
+    // One cause, one box: a folder that takes no writes refuses each file that it lacks.
+    while (!loaded.refused.empty() && ask_for_the_right_to_write(loaded.refused))
+        loaded = ws_->load_settings();
+    goes_on_unwritten_ = !loaded.refused.empty();
+    for (const Failure& failure : loaded.failures)
         report_failure(failure, nullptr);
     // This one names the second folder: on its defaults the salon would work on another set of clients and goods.
+    // A desk file that is missing names none, whether or not the folder lets it be written.
     const QString desk_file = ws_->path(DeskSettings::file);
-    return std::ranges::find(failures, desk_file, &Failure::subject) == failures.end();
+    return std::ranges::find(loaded.failures, desk_file, &Failure::subject) == loaded.failures.end();
+}
+
+/// True for "Ponów".
+bool Program::ask_for_the_right_to_write(const std::vector<Failure>& refused) const
+{
+    QStringList files;
+    for (const Failure& failure : refused)
+        files.append(QFileInfo(failure.subject).fileName());
+    const QString folder = QDir::toNativeSeparators(ws_->sys_dir);
+    const QString text = join_filled(
+        {
+            u"Program nie może zapisywać w folderze danych:\n%1\n%2"_s.arg(folder, reason_of(refused.front().kind)),
+            u"Daj temu stanowisku prawo zapisu w tym folderze i wybierz 'Ponów'.\n"
+            "Po 'Anuluj' program ruszy, ale żadnej zmiany nie zapisze."_s,
+            u"Brakujące pliki ustawień: "_s + files.join(u", "),
+        },
+        u"\n\n");
+    return ask_retry(nullptr, text, u"Brak prawa zapisu..."_s);
 }
 
 void Program::show_strip()
@@ -146,13 +170,26 @@ void Program::check_container()
     // After a failure the menu is still needed: the tools that mend the tables are in it.
     guarded(&*strip_, [&] {
         std::optional<WaitNotice> notice;
-        prepare_container(*ws_, [&](const QString& text) {
-            if (notice)
-                notice->set_text(text);
-            else
-                notice.emplace(&*strip_, text);
-        });
+        try {
+            prepare_container(*ws_, [&](const QString& text) {
+                if (notice)
+                    notice->set_text(text);
+                else
+                    notice.emplace(&*strip_, text);
+            });
+        } catch (const Failure& failure) {
+            if (!was_refused_already(failure))
+                throw;
+        }
     });
+}
+
+/// The check writes now and then (a container's mark, a missing index), into a folder that the user has just been
+/// told takes no writes.
+bool Program::was_refused_already(const Failure& failure) const
+{
+    return goes_on_unwritten_ && failure.kind == Failure::Kind::read_only &&
+           QFileInfo(QFileInfo(failure.subject).path()) == QFileInfo(ws_->sys_dir);
 }
 
 void Program::SYS_INFO()

@@ -38,8 +38,10 @@ private:
     bool find_data_folder();
     Arrival arrive_at(const QString& sys_dir);
     bool load_settings();
+    bool ask_for_the_right_to_write(const std::vector<Failure>& refused) const;
     void show_strip();
     void check_container();
+    [[nodiscard]] bool was_refused_already(const Failure& failure) const;
     void sys_menu();
     void add_system_menu();
     void add_tools_menu();
@@ -54,6 +56,8 @@ private:
     StartFolder start_folder_;
     Action quit_;
     bool ending_ = false;
+    /// The user was told that the data folder takes no writes, and went on without them.
+    bool goes_on_unwritten_ = false;
     /// The one that was in force before ours, which needs a workstation.
     std::function<void(const std::exception&, QWidget*)> outer_error_handler_;
     Connection* outer_storage_;
