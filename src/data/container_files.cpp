@@ -232,9 +232,9 @@ struct ContainerFile {
     ContainerFile* own_container = nullptr;
     /// The length under the present lock, once SQLite has measured it or it is known from the latest look.
     sqlite3_int64 size = -1;
-    /// The latest look at the mark and the length, and whether its mark was read under the present lock. Every commit
-    /// changes the mark, and a rollback of this workstation's own puts back the mark and the length it found: so while
-    /// the mark stays the same and this workstation has written nothing since, the length is known without asking.
+    /// The latest look at the mark and the length, and whether its mark was read under the present lock. Another
+    /// workstation's commit changes the mark, and its save that is undone puts back the length it found; a write of
+    /// this workstation's own forgets the look. So while the mark stays the same, the length is known without asking.
     Look latest_look;
     bool looked_under_lock = false;
     std::array<ReadStream, streams> read_streams;
@@ -242,8 +242,8 @@ struct ContainerFile {
 
     [[nodiscard]] sqlite3_file* real() { return real_file(this); }
 
-    /// What was read ahead holds no more: the lock went, or this workstation changed the container.
-    void forget_read_ahead()
+    /// The length and what was read ahead hold no more: the lock went, or this workstation changed the container.
+    void forget_length_and_read_ahead()
     {
         size = -1;
         read_streams = {};
@@ -252,7 +252,7 @@ struct ContainerFile {
     /// This workstation's own write: what was seen of the container under this lock and before holds no more.
     void forget_what_was_seen()
     {
-        forget_read_ahead();
+        forget_length_and_read_ahead();
         latest_look.size = -1;
         looked_under_lock = false;
     }
@@ -421,7 +421,7 @@ int unlock_container(sqlite3_file* file, int level)
 {
     ContainerFile& own = container_file(file);
     if (level < SQLITE_LOCK_SHARED) {
-        own.forget_read_ahead();
+        own.forget_length_and_read_ahead();
         own.looked_under_lock = false;
         // Whatever the outcome, the lock counts as gone: SQLite reads afresh once it holds one again.
         own.locked = false;
