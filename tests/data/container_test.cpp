@@ -110,7 +110,7 @@ TEST_F(Container, AFileThatCannotBeTakenInStopsTheCreationWithItsName)
 {
     Workstation fresh(folder_with_dbase_clients(u"123456"_s));
     const auto create = [&] { prepare_container(fresh); };
-    // The error box names the routine that was let down, not the one that added the file's name.
+    // The error box names the routine where it happened, not the one that added the file's name.
     const auto refusal = [&](const char* told, const char* routine) {
         const std::optional<Failure> failure = caught_failure(create);
         ASSERT_TRUE(failure);
