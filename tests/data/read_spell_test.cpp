@@ -333,7 +333,7 @@ TEST_F(ReadSpells, TwoDesksWhoseEventsBeginInTheSecondFolderAfterAStoppedSaveRea
     EXPECT_TRUE(bytes_of(ws.db.file()) == committed) << "the container is not as committed";
 }
 
-/// Has such a writer stop at once; its journal is left beside the container.
+/// Has a writer that does not sync stop in its save; the journal is left beside the container, which it never wrote.
 void stop_an_unsynced_save(const QString& container)
 {
     ChildProcess dying(die_in_an_unsynced_save, {container});
@@ -355,8 +355,8 @@ struct UnsyncedStoppedSave : ReadSpells {
     QByteArray committed;
 };
 
-// Such a save may stop while desks hold our own container's lock for the second folder. Were each to undo it first,
-// each would wait for the others' locks to let go, until all were refused as busy.
+// A writer that does not sync may stop while desks hold our own container's lock for the second folder. Were each to
+// undo its save first, each would wait for the others' locks to let go, until all were refused as busy.
 TEST_F(UnsyncedStoppedSave, DesksHoldingTheLockForTheSecondFolderReadOnAtOnce)
 {
     ChildProcess other_desk(read_the_second_folder_first, {ws.sys_dir, ws.desk.std_pth_ktr});
