@@ -333,7 +333,8 @@ TEST_F(ReadSpells, TwoDesksWhoseEventsBeginInTheSecondFolderAfterAStoppedSaveRea
     EXPECT_TRUE(bytes_of(ws.db.file()) == committed) << "the container is not as committed";
 }
 
-/// Has a writer that does not sync stop in its save; the journal is left beside the container, which it never wrote.
+/// Has a writer that does not sync stop in its save; the journal is left beside the container, which it never wrote
+/// into.
 void stop_an_unsynced_save(const QString& container)
 {
     ChildProcess dying(die_in_an_unsynced_save, {container});
