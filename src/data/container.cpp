@@ -241,7 +241,8 @@ void take_in(Connection& container, const Table& table, const QString& file)
             filler.add(record->recno, record->cells);
         } catch (const Failure& failure) {
             throw Failure(failure.kind, file,
-                          u"Plik %1, rekord %2: %3"_s.arg(file, QString::number(record->recno), failure.detail()));
+                          u"Plik %1, rekord %2: %3"_s.arg(file, QString::number(record->recno), failure.detail()),
+                          failure.where);
         }
     }
     filler.keep_record_count(reader.record_count());

@@ -52,8 +52,9 @@ using CommitMark = std::array<char, commit_mark_size>;
 sqlite3_vfs* files_below = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): SQLite's own
 
 /// Whether the journal at `path` is one that SQLite would roll back before reading its container: it is there, no
-/// live workstation holds the container's reserved lock, and its first byte, which SQLite writes only when it syncs
-/// the journal under the exclusive lock, just before it writes pages into the container, is set.
+/// live workstation holds the container's reserved lock, and its first byte is set. SQLite sets it when it syncs the
+/// journal, under the exclusive lock and just before it writes pages into the container; a writer that does not sync
+/// sets it at once, under the reserved lock.
 int is_stopped_save(sqlite3_file* container, const char* path, bool& stopped)
 {
     stopped = false;
@@ -226,15 +227,17 @@ struct ContainerFile {
     bool locked = false; ///< SQLite holds a lock of it
     /// The shared lock is held for the attached container, whatever SQLite holds of this one.
     bool held_for_attached = false;
+    /// The look that took that lock found no stopped save, and this workstation has written nothing since.
+    bool found_no_stopped_save = false;
     /// Of a connection's own container: the one attached to it, whose shared lock needs this one's first.
     ContainerFile* attached = nullptr;
     /// Of an attached container: the connection's own one.
     ContainerFile* own_container = nullptr;
     /// The length under the present lock, once SQLite has measured it or it is known from the latest look.
     sqlite3_int64 size = -1;
-    /// The latest look at the mark and the length, and whether its mark was read under the present lock. Every commit
-    /// changes the mark, and a rollback of this workstation's own puts back the mark and the length it found: so while
-    /// the mark stays the same and this workstation has written nothing since, the length is known without asking.
+    /// The latest look at the mark and the length, and whether its mark was read under the present lock. Another
+    /// workstation's commit changes the mark, and its save that is undone puts back the length it found; a write of
+    /// this workstation's own forgets the look. So while the mark stays the same, the length is known without asking.
     Look latest_look;
     bool looked_under_lock = false;
     std::array<ReadStream, streams> read_streams;
@@ -242,8 +245,8 @@ struct ContainerFile {
 
     [[nodiscard]] sqlite3_file* real() { return real_file(this); }
 
-    /// What was read ahead holds no more: the lock went, or this workstation changed the container.
-    void forget_read_ahead()
+    /// The length and what was read ahead hold no more: the lock went, or this workstation changed the container.
+    void forget_length_and_read_ahead()
     {
         size = -1;
         read_streams = {};
@@ -252,9 +255,10 @@ struct ContainerFile {
     /// This workstation's own write: what was seen of the container under this lock and before holds no more.
     void forget_what_was_seen()
     {
-        forget_read_ahead();
+        forget_length_and_read_ahead();
         latest_look.size = -1;
         looked_under_lock = false;
+        found_no_stopped_save = false;
     }
 
     void saw_commit_mark(const void* bytes)
@@ -281,9 +285,9 @@ struct ContainerFile {
     /// the middle of a save, and rolls it back before it reads; a lock taken here skips that. Held so, it would keep
     /// every other workstation from the rollback, which needs the exclusive lock, and any of them that waited for
     /// it while holding such a lock itself would wait for the others in turn. So the journal is looked for here, under
-    /// the lock, and a stopped save is undone before anything else is locked. While the lock is held, nobody can
-    /// write pages into the container, and no journal can become one to undo: SQLite marks a journal so only under
-    /// the exclusive lock.
+    /// the lock, and a stopped save is undone before anything else is locked. While the lock is held, nobody else can
+    /// write into the container, so a journal that becomes one to undo meanwhile holds none of its pages
+    /// (`check_reserved_container`).
     int hold_for_attached()
     {
         for (bool undone = false;;) {
@@ -293,6 +297,7 @@ struct ContainerFile {
             const int result = is_stopped_save(real(), sqlite3_filename_journal(name), stopped);
             if (result == SQLITE_OK && !stopped) {
                 held_for_attached = true;
+                found_no_stopped_save = true;
                 return SQLITE_OK;
             }
             real()->pMethods->xUnlock(real(), SQLITE_LOCK_NONE);
@@ -309,6 +314,7 @@ struct ContainerFile {
     int let_go_for_attached()
     {
         held_for_attached = false;
+        found_no_stopped_save = false;
         return locked ? SQLITE_OK : real()->pMethods->xUnlock(real(), SQLITE_LOCK_NONE);
     }
 
@@ -396,6 +402,26 @@ int measure_container(sqlite3_file* file, sqlite3_int64* size)
     return result;
 }
 
+/// SQLite asks this when it takes a shared lock and finds a journal beside the container: whether a live writer holds
+/// the reserved lock, or the journal is a stopped save's, to be undone before anything is read.
+///
+/// A writer that does not sync, which the program never is, marks its journal as soon as it holds the reserved lock.
+/// Should it stop while the lock is held for the attached container, the journal is one to undo, though the held lock
+/// kept the writer from the exclusive lock that it needed to write into the container. The undo needs the exclusive
+/// lock too, which each other workstation that holds its lock so keeps from this one, as this one keeps it from them,
+/// until all of them are refused as busy. So SQLite hears what was so while the writer lived: the container is as it
+/// was then. The next lock taken with a look undoes the journal. Once this workstation has written into the container,
+/// a journal may hold pages of its own, and the lock is asked as it stands.
+int check_reserved_container(sqlite3_file* file, int* reserved)
+{
+    ContainerFile& own = container_file(file);
+    if (own.found_no_stopped_save) {
+        *reserved = 1;
+        return SQLITE_OK;
+    }
+    return own.real()->pMethods->xCheckReservedLock(own.real(), reserved);
+}
+
 int lock_container(sqlite3_file* file, int level)
 {
     ContainerFile& own = container_file(file);
@@ -421,7 +447,7 @@ int unlock_container(sqlite3_file* file, int level)
 {
     ContainerFile& own = container_file(file);
     if (level < SQLITE_LOCK_SHARED) {
-        own.forget_read_ahead();
+        own.forget_length_and_read_ahead();
         own.looked_under_lock = false;
         // Whatever the outcome, the lock counts as gone: SQLite reads afresh once it holds one again.
         own.locked = false;
@@ -463,7 +489,7 @@ const sqlite3_io_methods container_methods = {
     .xFileSize = measure_container,
     .xLock = lock_container,
     .xUnlock = unlock_container,
-    .xCheckReservedLock = passed<ContainerFile, &sqlite3_io_methods::xCheckReservedLock, int*>,
+    .xCheckReservedLock = check_reserved_container,
     .xFileControl = passed<ContainerFile, &sqlite3_io_methods::xFileControl, int, void*>,
     .xSectorSize = passed<ContainerFile, &sqlite3_io_methods::xSectorSize>,
     .xDeviceCharacteristics = passed<ContainerFile, &sqlite3_io_methods::xDeviceCharacteristics>,

@@ -4,8 +4,8 @@ struct sqlite3;
 
 namespace hrb {
 
-/// The file system through which the containers are opened: SQLite's own, but for two things that save round trips to
-/// a network share, where every read and write is one.
+/// The file system through which the containers are opened: SQLite's own, but for three things that save round trips
+/// to a network share, where every read and write is one.
 ///
 /// The rollback journal's writes are gathered until SQLite syncs, reads, measures or closes the journal. SQLite writes
 /// each page that a transaction changes to the journal in three pieces. Nothing in a journal counts before it is

@@ -24,14 +24,15 @@ Failure damage(const QFile& file, const QString& what, std::source_location wher
     return {Failure::Kind::damaged, path, u"Plik %1 jest uszkodzony: %2."_s.arg(path, what), where};
 }
 
-QByteArray read_exactly(QFile& file, qint64 size)
+/// `where` is the routine that asked for the bytes, which a cut file lets down.
+QByteArray read_exactly(QFile& file, qint64 size, std::source_location where = std::source_location::current())
 {
     // Checked before reading, so that a damaged length cannot ask for gigabytes of memory.
     constexpr qint64 harmless = 1 << 16;
     const bool plausible = size >= 0 && (size < harmless || size <= file.size());
     QByteArray bytes = plausible ? file.read(size) : QByteArray();
     if (bytes.size() != size)
-        throw damage(file, u"urywa się przed końcem danych"_s);
+        throw damage(file, u"urywa się przed końcem danych"_s, where);
     return bytes;
 }
 

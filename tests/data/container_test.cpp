@@ -110,9 +110,16 @@ TEST_F(Container, AFileThatCannotBeTakenInStopsTheCreationWithItsName)
 {
     Workstation fresh(folder_with_dbase_clients(u"123456"_s));
     const auto create = [&] { prepare_container(fresh); };
-    EXPECT_THAT(create, testing::ThrowsMessage<Failure>(HasSubstr("klienci.dbf, rekord 2")));
+    // The error box names the routine where it happened, not the one that added the file's name.
+    const auto refusal = [&](const char* told, const char* routine) {
+        const std::optional<Failure> failure = caught_failure(create);
+        ASSERT_TRUE(failure);
+        EXPECT_THAT(failure->what(), HasSubstr(told));
+        EXPECT_THAT(failure->where.function_name(), HasSubstr(routine));
+    };
+    refusal("klienci.dbf, rekord 2", "stored_number(");
     replace_file(fresh.path(u"KODY.DBF"), "ala ma kota");
-    EXPECT_THAT(create, testing::ThrowsMessage<Failure>(HasSubstr("KODY.DBF")));
+    refusal("KODY.DBF", "DbaseReader::read_header(");
     EXPECT_THAT(QDir(fresh.sys_dir).entryList({u"HRB.sqlite*"_s}), IsEmpty());
 }
 

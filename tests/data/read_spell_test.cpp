@@ -333,19 +333,72 @@ TEST_F(ReadSpells, TwoDesksWhoseEventsBeginInTheSecondFolderAfterAStoppedSaveRea
     EXPECT_TRUE(bytes_of(ws.db.file()) == committed) << "the container is not as committed";
 }
 
-// A journal that needs a rollback may appear under a lock held for the second folder, from a writer that marks it
-// before its exclusive lock. SQLite then fails to lock the container exclusively while another desk reads; what it
-// took towards that lock goes, and other desks still begin to read meanwhile.
-TEST_F(ReadSpells, ALockHeldForTheSecondFolderKeepsNothingOfAFailedRollback)
+/// Has a writer that does not sync stop in its save; the journal is left beside the container, which it never wrote
+/// into.
+void stop_an_unsynced_save(const QString& container)
 {
-    share_a_second_folder();
-    ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES ('KASA', 100)"});
-    ws.db.execute({"INSERT INTO MAGAZYN (magazyn, indeks, stan) VALUES ('01', 100, 0)"});
-    const QString container = ws.db.file();
+    ChildProcess dying(die_in_an_unsynced_save, {container});
+    ASSERT_TRUE(dying.was_killed());
+    ASSERT_TRUE(QFile::exists(container + u"-journal"_s));
+}
+
+struct UnsyncedStoppedSave : ReadSpells {
+    UnsyncedStoppedSave()
+    {
+        share_a_second_folder();
+        ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES ('KASA', 100)"});
+        ws.db.execute({"INSERT INTO MAGAZYN (magazyn, indeks, stan) VALUES ('01', 100, 0)"});
+        committed = bytes_of(container);
+    }
+
+    QString container = ws.db.file();
+    QString journal = container + u"-journal"_s;
+    QByteArray committed;
+};
+
+// A writer that does not sync may stop while desks hold our own container's lock for the second folder. Were each to
+// undo its save first, each would wait for the others' locks to let go, until all were refused as busy.
+TEST_F(UnsyncedStoppedSave, DesksHoldingTheLockForTheSecondFolderReadOnAtOnce)
+{
+    ChildProcess other_desk(read_the_second_folder_first, {ws.sys_dir, ws.desk.std_pth_ktr});
+    other_desk.await_ready();
+    other_desk.proceed();
+    other_desk.await_ready();
+
+    bool waited = false;
+    ws.db.on_wait = [&](const WaitReport& report) { waited = waited || !report.over; };
+    {
+        const ReadSpell event(&ws.db);
+        ws.db.number(stock_kept_in_second_folder);
+        stop_an_unsynced_save(container);
+        other_desk.proceed();
+        EXPECT_NO_THROW(EXPECT_EQ(ws.db.number(counter_kept_here), 100));
+        EXPECT_EQ(other_desk.next_line(), u"100"_s) << "the other desk's books, and whether it waited";
+    }
+    EXPECT_FALSE(waited);
+    other_desk.proceed();
+    other_desk.finish();
+
+    const ReadSpell next_event(&ws.db);
+    ws.db.number(stock_kept_in_second_folder);
+    EXPECT_FALSE(QFile::exists(journal)) << "the next look did not undo the save";
+    EXPECT_TRUE(bytes_of(container) == committed);
+}
+
+// The look of the next event that begins in the second folder undoes it. While the undo waits for a desk's lock, it
+// keeps nothing of what it took towards the exclusive lock, and other desks still begin to read.
+TEST_F(UnsyncedStoppedSave, TheNextLookUndoesItAndKeepsNoOtherDeskFromReadingMeanwhile)
+{
     ChildProcess other_desk(lock_without_a_look, {container});
     other_desk.await_ready();
     other_desk.proceed();
     other_desk.await_ready();
+    {
+        const ReadSpell event(&ws.db);
+        ws.db.number(stock_kept_in_second_folder);
+        stop_an_unsynced_save(container);
+        EXPECT_EQ(ws.db.number(counter_kept_here), 100);
+    }
 
     std::optional<bool> others_could_read;
     ws.db.on_wait = [&](const WaitReport& report) {
@@ -357,16 +410,14 @@ TEST_F(ReadSpells, ALockHeldForTheSecondFolderKeepsNothingOfAFailedRollback)
     {
         const ReadSpell event(&ws.db);
         ws.db.number(stock_kept_in_second_folder);
-        ChildProcess dying(die_in_an_unsynced_save, {container});
-        ASSERT_TRUE(dying.was_killed());
-        ASSERT_TRUE(QFile::exists(container + u"-journal"_s));
         EXPECT_EQ(ws.db.number(counter_kept_here), 100);
     }
     ws.db.on_wait = {};
     other_desk.finish();
-    ASSERT_TRUE(others_could_read.has_value()) << "the rollback did not wait for the other desk";
+    ASSERT_TRUE(others_could_read.has_value()) << "the undo did not wait for the other desk";
     EXPECT_TRUE(*others_could_read);
-    EXPECT_FALSE(QFile::exists(container + u"-journal"_s));
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_TRUE(bytes_of(container) == committed);
 }
 
 // SQLite sees the journal but cannot open it: it says that the container cannot be reached, whichever container an

@@ -85,17 +85,28 @@ TEST_F(DbaseReading, TellsOverflownNumbersFromGarbage)
     EXPECT_THAT(garbage->where.function_name(), testing::HasSubstr("DbaseReader::next("));
 }
 
+// A cut file is named as damaged by the routine that read it, which tells what part of it is missing.
 TEST_F(DbaseReading, RefusesCutOrMissingFiles)
 {
-    overwrite(memos, read_file(memos).first(600));
-    EXPECT_EQ(failure(), Failure::Kind::damaged);
+    const auto cut_is_told_by = [&](const char* routine) {
+        const std::optional<Failure> cut = caught_failure([&] { read_all(); });
+        ASSERT_TRUE(cut);
+        EXPECT_EQ(cut->kind, Failure::Kind::damaged);
+        EXPECT_THAT(cut->where.function_name(), testing::HasSubstr(routine));
+    };
+    const QByteArray sound_memos = read_file(memos);
+    for (const auto& [size, routine] : {std::pair{600, "DbaseReader::memo_of("}, {4, "DbaseReader::open_memos("}}) {
+        overwrite(memos, sound_memos.first(size));
+        cut_is_told_by(routine);
+    }
     QFile::remove(memos);
     EXPECT_EQ(failure(), Failure::Kind::missing);
 
     const QByteArray sound = read_file(table);
     for (qsizetype size = 0; size < sound.size() - 1; size += 7) {
         overwrite(table, sound.first(size));
-        EXPECT_EQ(failure(), Failure::Kind::damaged) << size;
+        SCOPED_TRACE(size);
+        cut_is_told_by("DbaseReader::read_header(");
     }
 }
 
