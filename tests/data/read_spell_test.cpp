@@ -191,6 +191,8 @@ const ChildProgram read_the_second_folder_first("read_the_second_folder_first", 
     ws.desk.std_pth_ktr = arguments[1];
     open_dbc(ws);
     ws.attach_second_folder();
+    // Its event lasts while the parent stages what it is to meet, which may take longer than a spell's reads do.
+    ws.db.longest_reading = std::chrono::minutes(1);
     bool waited = false;
     ws.db.on_wait = [&](const WaitReport& report) { waited = waited || !report.over; };
     wait_for_parent();
@@ -345,6 +347,9 @@ void stop_an_unsynced_save(const QString& container)
 struct UnsyncedStoppedSave : ReadSpells {
     UnsyncedStoppedSave()
     {
+        // The writer's process starts and stops within an event, which takes longer than a spell's reads last on a
+        // busy machine, and far longer under Wine: a spell that let go would hold no lock for the second folder.
+        ws.db.longest_reading = std::chrono::minutes(1);
         share_a_second_folder();
         ws.db.execute({"INSERT INTO NUM_DOK (nazwa, numer) VALUES ('KASA', 100)"});
         ws.db.execute({"INSERT INTO MAGAZYN (magazyn, indeks, stan) VALUES ('01', 100, 0)"});
