@@ -246,6 +246,25 @@ TEST_F(Console, RunsEveryStatementOfALineAndNeverKeepsATransactionOpen)
     EXPECT_EQ(ws.db.count<Zrodla>(), 1);
 }
 
+// A container made before the mark, to which an administrator adds a column here: the console opens it again, and so
+// does the next start, which marks it and keeps the column with its values.
+TEST_F(Console, AColumnAddedToAContainerFromBeforeTheMarkLeavesItTheSalons)
+{
+    add(Klienci{.kod = 7, .nazwa = u"NOWAK"_s});
+    sql("PRAGMA application_id = 0");
+    ws.db.close();
+    SqlConsole(ws.sys_dir)
+        .run(u"alter table klienci add column uwagi_wlasne text; "
+             "update klienci set uwagi_wlasne = 'stała klientka'"_s);
+
+    const ConsoleResult again = SqlConsole(ws.sys_dir).run(u"select nazwa, uwagi_wlasne from klienci"_s);
+    EXPECT_EQ(again.rows, std::vector{(QStringList{u"NOWAK"_s, u"stała klientka"_s})});
+    prepare_container(ws);
+    EXPECT_EQ(ws.db.number(Sql::trusted("PRAGMA application_id")), container_mark);
+    EXPECT_EQ(ws.db.count<Klienci>(), 1);
+    EXPECT_EQ(ws.db.number(Sql::trusted("SELECT COUNT(*) FROM KLIENCI WHERE uwagi_wlasne = 'stała klientka'")), 1);
+}
+
 TEST_F(Console, LeavesAnotherProgramsFileAsItWas)
 {
     ws.db.close();
